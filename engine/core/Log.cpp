@@ -1,0 +1,63 @@
+#include "engine/core/Log.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+
+namespace {
+struct LogState {
+    std::ofstream file;
+    bool quiet = false;
+    std::vector<Log::Capture*> captures;
+};
+LogState& State() {
+    static LogState s;
+    return s;
+}
+const char* Prefix(LogLevel level) {
+    switch (level) {
+        case LogLevel::Warning: return "Warning: ";
+        case LogLevel::Error: return "Error: ";
+        default: return "";
+    }
+}
+}  // namespace
+
+void Log::Write(LogLevel level, std::string_view text) {
+    LogState& s = State();
+    if (!s.quiet) std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());
+    if (s.file.is_open()) {
+        s.file << Prefix(level) << text << '\n';
+        s.file.flush();
+    }
+    for (Capture* c : s.captures) c->lines_.push_back({level, std::string(text)});
+}
+
+bool Log::SetFile(const std::string& path) {
+    LogState& s = State();
+    if (s.file.is_open()) s.file.close();
+    if (path.empty()) return true;
+    s.file.open(path, std::ios::app);
+    return s.file.is_open();
+}
+
+void Log::SetQuiet(bool quiet) { State().quiet = quiet; }
+
+Log::Capture::Capture() { State().captures.push_back(this); }
+Log::Capture::~Capture() {
+    auto& c = State().captures;
+    c.erase(std::remove(c.begin(), c.end(), this), c.end());
+}
+bool Log::Capture::Contains(std::string_view fragment, LogLevel level) const {
+    return std::any_of(lines_.begin(), lines_.end(), [&](const LogLine& l) {
+        return l.level == level && l.text.find(fragment) != std::string::npos;
+    });
+}
+bool Log::Capture::Contains(std::string_view fragment) const { return CountContaining(fragment) > 0; }
+size_t Log::Capture::Count(LogLevel level) const {
+    return std::count_if(lines_.begin(), lines_.end(), [&](const LogLine& l) { return l.level == level; });
+}
+size_t Log::Capture::CountContaining(std::string_view fragment) const {
+    return std::count_if(lines_.begin(), lines_.end(),
+                         [&](const LogLine& l) { return l.text.find(fragment) != std::string::npos; });
+}

@@ -1,0 +1,48 @@
+// The game's log: plain, warning and error lines, printed to stderr and, with `--log FILE`, appended to a
+// file. Tests capture lines with Log::Capture. Main thread only.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+enum class LogLevel { Info, Warning, Error };
+
+struct LogLine {
+    LogLevel level;
+    std::string text;
+};
+
+class Log {
+public:
+    static void Info(std::string_view text) { Write(LogLevel::Info, text); }
+    static void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
+    static void Error(std::string_view text) { Write(LogLevel::Error, text); }
+    static void Write(LogLevel level, std::string_view text);
+
+    // Also append every line to this file (empty path stops it). Returns false when it cannot be opened.
+    static bool SetFile(const std::string& path);
+    // Silences stderr (lines still reach captures and the file).
+    static void SetQuiet(bool quiet);
+
+    // Collects every line written while it lives; captures nest.
+    class Capture {
+    public:
+        Capture();
+        ~Capture();
+        Capture(const Capture&) = delete;
+        Capture& operator=(const Capture&) = delete;
+
+        const std::vector<LogLine>& lines() const { return lines_; }
+        bool Contains(std::string_view fragment, LogLevel level) const;
+        bool Contains(std::string_view fragment) const;
+        size_t Count(LogLevel level) const;
+        size_t CountContaining(std::string_view fragment) const;
+        void Clear() { lines_.clear(); }
+
+    private:
+        friend class Log;
+        std::vector<LogLine> lines_;
+    };
+};

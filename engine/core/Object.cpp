@@ -1,0 +1,3 @@
+#include "engine/core/Object.h"
+
+Object::~Object() { token_->alive = false; }

@@ -1,0 +1,62 @@
+// Object: what game objects and components share, a name and a life token.
+// Ref<T>: a weak handle to an Object that reads as null once its target has been destroyed (at the deferred
+// destruction point of the frame). Keep anything that can die across frames through a Ref; a raw pointer
+// is only good until the end of the current frame.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <type_traits>
+
+struct LifeToken {
+    bool alive = true;
+};
+
+class Object {
+public:
+    Object() : token_(std::make_shared<LifeToken>()) {}
+    virtual ~Object();
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    // False once destroyed; an Object whose destruction is only requested is still alive this frame.
+    bool alive() const { return token_->alive; }
+    const std::shared_ptr<LifeToken>& token() const { return token_; }
+
+protected:
+    void MarkDead() { token_->alive = false; }
+
+private:
+    std::shared_ptr<LifeToken> token_;
+};
+
+template <class T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}  // NOLINT
+    Ref(T* target)          // NOLINT: a Ref is made wherever a pointer is handed over
+        : ptr_(target), token_(target ? target->token() : std::shared_ptr<LifeToken>()) {}
+    template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
+    Ref(const Ref<U>& other) : Ref(other.get()) {}  // NOLINT
+
+    T* get() const {
+        auto t = token_.lock();
+        return (t && t->alive) ? ptr_ : nullptr;
+    }
+    T* operator->() const { return get(); }
+    T& operator*() const { return *get(); }
+    explicit operator bool() const { return get() != nullptr; }
+    operator T*() const { return get(); }  // NOLINT
+    void Reset() {
+        ptr_ = nullptr;
+        token_.reset();
+    }
+    bool operator==(const Ref& o) const { return get() == o.get(); }
+    bool operator==(const T* p) const { return get() == p; }
+    bool operator==(std::nullptr_t) const { return get() == nullptr; }
+
+private:
+    T* ptr_ = nullptr;
+    std::weak_ptr<LifeToken> token_;
+};
