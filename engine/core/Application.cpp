@@ -15,27 +15,42 @@ AppState& S() {
 }
 std::string DefaultDataPath() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/planetkeep";
-    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/planetkeep";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::string(home) + "/.local/share/planetkeep";
     return "planetkeep-data";
 }
 }  // namespace
 
-int Application::targetFrameRate() { return S().targetFrameRate; }
-void Application::SetTargetFrameRate(int fps) { S().targetFrameRate = fps; }
+int Application::targetFrameRate() {
+    return S().targetFrameRate;
+}
+void Application::SetTargetFrameRate(int fps) {
+    S().targetFrameRate = fps;
+}
 const std::string& Application::persistentDataPath() {
     if (S().dataPath.empty()) S().dataPath = DefaultDataPath();
     return S().dataPath;
 }
-void Application::SetPersistentDataPath(const std::string& path) { S().dataPath = path; }
-bool Application::isHeadless() { return S().headless; }
-void Application::SetHeadless(bool headless) { S().headless = headless; }
+void Application::SetPersistentDataPath(const std::string& path) {
+    S().dataPath = path;
+}
+bool Application::isHeadless() {
+    return S().headless;
+}
+void Application::SetHeadless(bool headless) {
+    S().headless = headless;
+}
 void Application::Quit() {
     if (S().quit) return;
     S().quit = true;
     quitting().Raise();
 }
-bool Application::quitRequested() { return S().quit; }
-void Application::ResetQuit() { S().quit = false; }
+bool Application::quitRequested() {
+    return S().quit;
+}
+void Application::ResetQuit() {
+    S().quit = false;
+}
 Event<>& Application::quitting() {
     static Event<> e;
     return e;

@@ -6,7 +6,7 @@
 #include "engine/core/Event.h"
 
 class Application {
-public:
+  public:
     // Frames per second the window loop paces itself to; -1 is unpaced.
     static int targetFrameRate();
     static void SetTargetFrameRate(int fps);

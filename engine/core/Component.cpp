@@ -5,7 +5,9 @@
 
 Component::~Component() = default;
 
-Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
+Transform* Component::transform() const {
+    return gameObject_ ? gameObject_->transform() : nullptr;
+}
 
 const std::string& Component::name() const {
     static const std::string none;
@@ -15,7 +17,9 @@ const std::string& Component::tag() const {
     static const std::string none;
     return gameObject_ ? gameObject_->tag : none;
 }
-bool Component::CompareTag(std::string_view t) const { return gameObject_ && gameObject_->tag == t; }
+bool Component::CompareTag(std::string_view t) const {
+    return gameObject_ && gameObject_->tag == t;
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -40,10 +44,18 @@ RoutineHandle Component::StartRoutine(const std::string& name, const std::functi
     return Engine::Current().routines().Start(this, name, factory());
 }
 
-void Component::StopRoutine(const std::string& name) { Engine::Current().routines().StopNamed(this, name); }
-void Component::StopRoutine(RoutineHandle handle) { Engine::Current().routines().Stop(handle); }
-void Component::StopAllRoutines() { Engine::Current().routines().StopOwner(this); }
-bool Component::IsRoutineRunning(RoutineHandle handle) const { return Engine::Current().routines().IsRunning(handle); }
+void Component::StopRoutine(const std::string& name) {
+    Engine::Current().routines().StopNamed(this, name);
+}
+void Component::StopRoutine(RoutineHandle handle) {
+    Engine::Current().routines().Stop(handle);
+}
+void Component::StopAllRoutines() {
+    Engine::Current().routines().StopOwner(this);
+}
+bool Component::IsRoutineRunning(RoutineHandle handle) const {
+    return Engine::Current().routines().IsRunning(handle);
+}
 bool Component::IsRoutineRunning(const std::string& name) const {
     return Engine::Current().routines().IsRunning(this, name);
 }
@@ -51,11 +63,16 @@ bool Component::IsRoutineRunning(const std::string& name) const {
 void Component::Invoke(const std::string& name, float delay, std::function<void()> fn) {
     Engine::Current().routines().Invoke(this, name, delay, -1.0, std::move(fn));
 }
-void Component::InvokeRepeating(const std::string& name, float delay, float period, std::function<void()> fn) {
+void Component::InvokeRepeating(const std::string& name, float delay, float period,
+                                std::function<void()> fn) {
     Engine::Current().routines().Invoke(this, name, delay, period, std::move(fn));
 }
-void Component::CancelInvoke(const std::string& name) { Engine::Current().routines().CancelInvoke(this, &name); }
-void Component::CancelInvoke() { Engine::Current().routines().CancelInvoke(this, nullptr); }
+void Component::CancelInvoke(const std::string& name) {
+    Engine::Current().routines().CancelInvoke(this, &name);
+}
+void Component::CancelInvoke() {
+    Engine::Current().routines().CancelInvoke(this, nullptr);
+}
 bool Component::IsInvoking(const std::string& name) const {
     return Engine::Current().routines().IsInvoking(this, name);
 }

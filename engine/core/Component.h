@@ -25,7 +25,7 @@ class Transform;
 class Collider2D;
 
 class Component : public Object {
-public:
+  public:
     Component() = default;
     ~Component() override;
 
@@ -80,7 +80,7 @@ public:
         return event.Add(std::function<void(Args...)>(std::forward<F>(fn)), this);
     }
 
-private:
+  private:
     friend class GameObject;
     friend class World;
     bool CanStartRoutine(const std::string& name) const;

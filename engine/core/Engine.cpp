@@ -12,7 +12,9 @@ Engine* g_current = nullptr;
 }
 
 Engine::Engine()
-    : world_(std::make_unique<World>()), routines_(std::make_unique<RoutineScheduler>()), previous_(g_current) {
+    : world_(std::make_unique<World>()),
+      routines_(std::make_unique<RoutineScheduler>()),
+      previous_(g_current) {
     g_current = this;
 }
 
@@ -26,8 +28,12 @@ Engine::~Engine() {
     g_current = previous_;
 }
 
-Engine& Engine::Current() { return *g_current; }
-Engine* Engine::TryCurrent() { return g_current; }
+Engine& Engine::Current() {
+    return *g_current;
+}
+Engine* Engine::TryCurrent() {
+    return g_current;
+}
 
 void Engine::Advance(float seconds, float dt) {
     int frames = static_cast<int>(std::ceil(seconds / dt - 1e-4));

@@ -23,12 +23,23 @@
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/World.h"
 
-enum class FramePhase { Idle = 0, Input, Physics, Update, Routines, Tweens, LateUpdate, Render, EndOfFrame, Destroy };
+enum class FramePhase {
+    Idle = 0,
+    Input,
+    Physics,
+    Update,
+    Routines,
+    Tweens,
+    LateUpdate,
+    Render,
+    EndOfFrame,
+    Destroy
+};
 
 // A back end hooked into the frame (physics, render, input, tweens, audio). Systems are owned by the
 // engine and destroyed after every object.
 class EngineSystem {
-public:
+  public:
     virtual ~EngineSystem() = default;
     virtual void OnInput() {}
     virtual void OnPhysicsStep(float dt) {}
@@ -51,7 +62,7 @@ struct Clock {
 };
 
 class Engine {
-public:
+  public:
     Engine();
     ~Engine();
     Engine(const Engine&) = delete;
@@ -96,7 +107,7 @@ public:
     std::vector<PendingLoad>& pendingLoads() { return pendingLoads_; }
     void PerformLoad(const std::string& name);
 
-private:
+  private:
     void AdvanceLoads();
     struct SystemSlot {
         std::type_index type;

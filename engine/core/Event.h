@@ -30,7 +30,7 @@ struct SlotBase {
 }  // namespace detail
 
 class Connection {
-public:
+  public:
     Connection() = default;
     explicit Connection(std::weak_ptr<detail::SlotBase> slot) : slot_(std::move(slot)) {}
     void Disconnect() {
@@ -42,12 +42,12 @@ public:
         return s && s->Live();
     }
 
-private:
+  private:
     std::weak_ptr<detail::SlotBase> slot_;
 };
 
 class ScopedConnection {
-public:
+  public:
     ScopedConnection() = default;
     ScopedConnection(Connection c) : c_(std::move(c)) {}  // NOLINT
     ScopedConnection(ScopedConnection&& o) noexcept : c_(std::exchange(o.c_, Connection{})) {}
@@ -64,13 +64,13 @@ public:
     void Disconnect() { c_.Disconnect(); }
     bool connected() const { return c_.connected(); }
 
-private:
+  private:
     Connection c_;
 };
 
 template <class... Args>
 class Event {
-public:
+  public:
     using Handler = std::function<void(Args...)>;
 
     Connection Add(Handler fn, const Object* owner = nullptr) {
@@ -105,7 +105,7 @@ public:
         slots_.clear();
     }
 
-private:
+  private:
     struct Slot : detail::SlotBase {
         Handler fn;
     };

@@ -53,8 +53,8 @@ void GameObject::AttachTransform(std::unique_ptr<Component> c) {
                 transform_ = fresh;
                 Engine::Current().world().Register(fresh);
                 Engine::Current().world().SyncComponent(fresh);
-                keep->gameObject_ = nullptr;
-                return;  // `keep` (the old transform) is freed here; nothing else points at it
+                Engine::Current().world().Retire(std::move(keep));
+                return;
             }
     }
     transform_ = fresh;
@@ -63,10 +63,16 @@ void GameObject::AttachTransform(std::unique_ptr<Component> c) {
     Engine::Current().world().SyncComponent(fresh);
 }
 
-bool GameObject::CompDestroyRequested(const Component* c) { return c->destroyRequested_; }
+bool GameObject::CompDestroyRequested(const Component* c) {
+    return c->destroyRequested_;
+}
 
-int GameObject::ChildCount() const { return transform_->childCount(); }
-GameObject* GameObject::ChildAt(int index) const { return transform_->GetChild(index)->gameObject(); }
+int GameObject::ChildCount() const {
+    return transform_->childCount();
+}
+GameObject* GameObject::ChildAt(int index) const {
+    return transform_->GetChild(index)->gameObject();
+}
 GameObject* GameObject::ParentObject() const {
     return transform_->parent() ? transform_->parent()->gameObject() : nullptr;
 }

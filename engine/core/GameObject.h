@@ -19,7 +19,7 @@ class Transform;
 class Scene;
 
 class GameObject : public Object {
-public:
+  public:
     // A new active object in the loaded scene, under `parent` when given.
     static GameObject* Create(std::string name = "GameObject", Transform* parent = nullptr);
 
@@ -99,7 +99,7 @@ public:
 
     ~GameObject() override;
 
-private:
+  private:
     friend class World;
     friend class Transform;
     GameObject() = default;

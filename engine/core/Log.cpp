@@ -16,9 +16,12 @@ LogState& State() {
 }
 const char* Prefix(LogLevel level) {
     switch (level) {
-        case LogLevel::Warning: return "Warning: ";
-        case LogLevel::Error: return "Error: ";
-        default: return "";
+        case LogLevel::Warning:
+            return "Warning: ";
+        case LogLevel::Error:
+            return "Error: ";
+        default:
+            return "";
     }
 }
 }  // namespace
@@ -41,9 +44,13 @@ bool Log::SetFile(const std::string& path) {
     return s.file.is_open();
 }
 
-void Log::SetQuiet(bool quiet) { State().quiet = quiet; }
+void Log::SetQuiet(bool quiet) {
+    State().quiet = quiet;
+}
 
-Log::Capture::Capture() { State().captures.push_back(this); }
+Log::Capture::Capture() {
+    State().captures.push_back(this);
+}
 Log::Capture::~Capture() {
     auto& c = State().captures;
     c.erase(std::remove(c.begin(), c.end(), this), c.end());
@@ -53,7 +60,9 @@ bool Log::Capture::Contains(std::string_view fragment, LogLevel level) const {
         return l.level == level && l.text.find(fragment) != std::string::npos;
     });
 }
-bool Log::Capture::Contains(std::string_view fragment) const { return CountContaining(fragment) > 0; }
+bool Log::Capture::Contains(std::string_view fragment) const {
+    return CountContaining(fragment) > 0;
+}
 size_t Log::Capture::Count(LogLevel level) const {
     return std::count_if(lines_.begin(), lines_.end(), [&](const LogLine& l) { return l.level == level; });
 }

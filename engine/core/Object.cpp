@@ -1,3 +1,5 @@
 #include "engine/core/Object.h"
 
-Object::~Object() { token_->alive = false; }
+Object::~Object() {
+    token_->alive = false;
+}

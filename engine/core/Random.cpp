@@ -38,8 +38,12 @@ Stream& Gen() {
 }
 }  // namespace
 
-void Random::InitState(uint64_t seed) { Gen().Seed(seed); }
-uint64_t Random::NextBits() { return Gen().Next(); }
+void Random::InitState(uint64_t seed) {
+    Gen().Seed(seed);
+}
+uint64_t Random::NextBits() {
+    return Gen().Next();
+}
 
 int Random::Range(int min, int max) {
     if (max <= min) return min;
@@ -47,9 +51,13 @@ int Random::Range(int min, int max) {
     return static_cast<int>(min + static_cast<int64_t>(Gen().Next() % span));
 }
 
-float Random::value() { return static_cast<float>((Gen().Next() >> 40) / static_cast<double>((1ull << 24) - 1)); }
+float Random::value() {
+    return static_cast<float>((Gen().Next() >> 40) / static_cast<double>((1ull << 24) - 1));
+}
 
-float Random::Range(float min, float max) { return min + (max - min) * value(); }
+float Random::Range(float min, float max) {
+    return min + (max - min) * value();
+}
 
 Vector2 Random::insideUnitCircle() {
     float angle = Range(0.f, 2.f * Mathf::PI);

@@ -7,7 +7,7 @@
 #include "engine/core/Math.h"
 
 class Random {
-public:
+  public:
     static void InitState(uint64_t seed);
     // [min, max): max is excluded; returns min when max <= min.
     static int Range(int min, int max);

@@ -58,7 +58,9 @@ const std::string& Resources::dataRoot() {
     }
     return S().dataRoot;
 }
-void Resources::SetDataRoot(const std::string& root) { S().dataRoot = root; }
+void Resources::SetDataRoot(const std::string& root) {
+    S().dataRoot = root;
+}
 
 std::optional<std::string> Resources::LoadText(std::string_view path) {
     namespace fs = std::filesystem;

@@ -26,7 +26,7 @@ struct Template {
 };
 
 class Resources {
-public:
+  public:
     static void Register(const std::string& path, Template tpl);
     // The template at `path`, or null.
     static const Template* Load(std::string_view path);
@@ -51,7 +51,7 @@ public:
     // Forgets every registration (tests).
     static void Clear();
 
-private:
+  private:
     static void PutAsset(std::type_index type, const std::string& path, std::shared_ptr<void> asset);
     static std::shared_ptr<void> GetAsset(std::type_index type, std::string_view path);
 };

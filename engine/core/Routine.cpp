@@ -38,11 +38,12 @@ void BeginWait(Routine::Handle h, WaitSpec spec) {
 }  // namespace detail
 
 void WaitForSeconds::await_suspend(Routine::Handle h) const {
-    detail::BeginWait(h, WaitSpec{.kind = WaitSpec::Kind::Seconds, .until = Engine::Current().clock().time + seconds});
+    detail::BeginWait(
+        h, WaitSpec{.kind = WaitSpec::Kind::Seconds, .until = Engine::Current().clock().time + seconds});
 }
 void WaitForSecondsRealtime::await_suspend(Routine::Handle h) const {
-    detail::BeginWait(h,
-                      WaitSpec{.kind = WaitSpec::Kind::Realtime, .until = Engine::Current().clock().realtime + seconds});
+    detail::BeginWait(
+        h, WaitSpec{.kind = WaitSpec::Kind::Realtime, .until = Engine::Current().clock().realtime + seconds});
 }
 void WaitUntil::await_suspend(Routine::Handle h) const {
     detail::BeginWait(h, WaitSpec{.kind = WaitSpec::Kind::Until, .predicate = predicate});
@@ -61,7 +62,9 @@ Routine::Handle Deepest(Routine::Handle h) {
 }
 }  // namespace
 
-RoutineScheduler::~RoutineScheduler() { StopEverything(); }
+RoutineScheduler::~RoutineScheduler() {
+    StopEverything();
+}
 
 RoutineHandle RoutineScheduler::Start(Component* owner, std::string name, Routine routine) {
     if (!routine.valid()) return {};
@@ -116,17 +119,25 @@ bool RoutineScheduler::Ready(const WaitSpec& w, int phase) const {
         case K::EndOfFrame:
             return phase == static_cast<int>(FramePhase::EndOfFrame) &&
                    (w.frame < c.frameCount || w.phase < static_cast<int>(FramePhase::EndOfFrame));
-        case K::FixedUpdate: return phase == static_cast<int>(FramePhase::Physics) && c.physicsSteps > w.step;
-        default: break;
+        case K::FixedUpdate:
+            return phase == static_cast<int>(FramePhase::Physics) && c.physicsSteps > w.step;
+        default:
+            break;
     }
     if (phase != after || w.frame >= c.frameCount) return false;
     switch (w.kind) {
-        case K::NextFrame: return true;
-        case K::Seconds: return c.time + kTimeSlack >= w.until;
-        case K::Realtime: return c.realtime + kTimeSlack >= w.until;
-        case K::Until: return !w.predicate || w.predicate();
-        case K::While: return !w.predicate || !w.predicate();
-        default: return false;
+        case K::NextFrame:
+            return true;
+        case K::Seconds:
+            return c.time + kTimeSlack >= w.until;
+        case K::Realtime:
+            return c.realtime + kTimeSlack >= w.until;
+        case K::Until:
+            return !w.predicate || w.predicate();
+        case K::While:
+            return !w.predicate || !w.predicate();
+        default:
+            return false;
     }
 }
 
@@ -148,9 +159,15 @@ void RoutineScheduler::Resume(int phase) {
     Compact();
 }
 
-void RoutineScheduler::ResumeAfterUpdate() { Resume(static_cast<int>(FramePhase::Update)); }
-void RoutineScheduler::ResumeAfterFixedStep() { Resume(static_cast<int>(FramePhase::Physics)); }
-void RoutineScheduler::ResumeEndOfFrame() { Resume(static_cast<int>(FramePhase::EndOfFrame)); }
+void RoutineScheduler::ResumeAfterUpdate() {
+    Resume(static_cast<int>(FramePhase::Update));
+}
+void RoutineScheduler::ResumeAfterFixedStep() {
+    Resume(static_cast<int>(FramePhase::Physics));
+}
+void RoutineScheduler::ResumeEndOfFrame() {
+    Resume(static_cast<int>(FramePhase::EndOfFrame));
+}
 
 void RoutineScheduler::Compact() {
     if (resumeDepth_ > 0) return;

@@ -33,13 +33,15 @@ struct WaitSpec {
 };
 
 class Routine {
-public:
+  public:
     struct promise_type {
         WaitSpec wait;
         std::coroutine_handle<promise_type> child;   // a nested routine this one waits for (owned)
         std::coroutine_handle<promise_type> parent;  // who waits for this one
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -76,7 +78,7 @@ public:
     // Frees a whole chain of frames (the routine and the nested ones it waits for).
     static void DestroyChain(Handle h);
 
-private:
+  private:
     void Destroy() {
         if (h_) DestroyChain(std::exchange(h_, {}));
     }
@@ -133,6 +135,12 @@ struct WaitWhile {
     void await_resume() const noexcept {}
 };
 
-inline detail::SimpleWait<WaitSpec::Kind::NextFrame> NextFrame() { return {}; }
-inline detail::SimpleWait<WaitSpec::Kind::EndOfFrame> WaitForEndOfFrame() { return {}; }
-inline detail::SimpleWait<WaitSpec::Kind::FixedUpdate> WaitForFixedUpdate() { return {}; }
+inline detail::SimpleWait<WaitSpec::Kind::NextFrame> NextFrame() {
+    return {};
+}
+inline detail::SimpleWait<WaitSpec::Kind::EndOfFrame> WaitForEndOfFrame() {
+    return {};
+}
+inline detail::SimpleWait<WaitSpec::Kind::FixedUpdate> WaitForFixedUpdate() {
+    return {};
+}

@@ -14,7 +14,7 @@ class Component;
 class GameObject;
 
 class RoutineScheduler {
-public:
+  public:
     ~RoutineScheduler();
 
     RoutineHandle Start(Component* owner, std::string name, Routine routine);
@@ -31,14 +31,15 @@ public:
     void ResumeAfterFixedStep();
     void ResumeEndOfFrame();
 
-    void Invoke(Component* owner, const std::string& name, double delay, double period, std::function<void()> fn);
+    void Invoke(Component* owner, const std::string& name, double delay, double period,
+                std::function<void()> fn);
     void CancelInvoke(const Component* owner, const std::string* name);
     bool IsInvoking(const Component* owner, const std::string& name) const;
     void RunInvokes();
 
     size_t runningCount() const;
 
-private:
+  private:
     struct Entry {
         uint64_t id;
         const Component* owner;

@@ -30,14 +30,20 @@ std::vector<GameObject*> Scene::GetRootGameObjects() const {
 void SceneManager::Register(const std::string& name, int buildIndex, Builder builder) {
     Registry()[name] = SceneEntry{buildIndex, std::move(builder)};
 }
-bool SceneManager::Exists(const std::string& name) { return Registry().count(name) > 0; }
-int SceneManager::sceneCountInBuildSettings() { return static_cast<int>(Registry().size()); }
+bool SceneManager::Exists(const std::string& name) {
+    return Registry().count(name) > 0;
+}
+int SceneManager::sceneCountInBuildSettings() {
+    return static_cast<int>(Registry().size());
+}
 std::string SceneManager::NameOfBuildIndex(int buildIndex) {
     for (auto& [name, entry] : Registry())
         if (entry.buildIndex == buildIndex) return name;
     return "";
 }
-void SceneManager::ClearRegistry() { Registry().clear(); }
+void SceneManager::ClearRegistry() {
+    Registry().clear();
+}
 
 void SceneManager::LoadScene(const std::string& name) {
     if (!Exists(name)) {
@@ -71,7 +77,9 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
     return op;
 }
 
-Scene& SceneManager::GetActiveScene() { return Engine::Current().world().activeScene(); }
+Scene& SceneManager::GetActiveScene() {
+    return Engine::Current().world().activeScene();
+}
 
 Event<const Scene&>& SceneManager::sceneLoaded() {
     static Event<const Scene&> e;

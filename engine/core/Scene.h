@@ -18,7 +18,7 @@
 class GameObject;
 
 class Scene {
-public:
+  public:
     std::string name;
     int buildIndex = -1;
     bool isLoaded = false;
@@ -26,19 +26,19 @@ public:
 };
 
 class AsyncOperation {
-public:
+  public:
     float progress = 0.f;
     bool isDone = false;
     bool allowSceneActivation = true;
     Event<AsyncOperation&> completed;
 
-private:
+  private:
     friend class SceneManager;
     std::string sceneName;
 };
 
 class SceneManager {
-public:
+  public:
     using Builder = std::function<void()>;
     // Registers (or replaces) a scene; build indices need not be contiguous.
     static void Register(const std::string& name, int buildIndex, Builder builder);

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 class Time {
-public:
+  public:
     static float deltaTime();
     static float unscaledDeltaTime();
     static float time();

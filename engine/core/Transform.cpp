@@ -120,7 +120,9 @@ float Transform::rotation() const {
     return r;
 }
 
-void Transform::SetRotation(float degrees) { localRotation_ = degrees - (parent_ ? parent_->rotation() : 0.f); }
+void Transform::SetRotation(float degrees) {
+    localRotation_ = degrees - (parent_ ? parent_->rotation() : 0.f);
+}
 
 Vector3 Transform::lossyScale() const {
     Vector3 s = localScale_;
@@ -154,7 +156,9 @@ void Transform::Translate(Vector3 delta, bool worldSpace) {
     }
 }
 
-Matrix2D Transform::localToWorldMatrix() const { return WorldMatrix(this); }
+Matrix2D Transform::localToWorldMatrix() const {
+    return WorldMatrix(this);
+}
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
     Vector2 p = WorldMatrix(this).MultiplyPoint(local);

@@ -9,7 +9,7 @@
 #include "engine/core/Math.h"
 
 class Transform : public Component {
-public:
+  public:
     Transform* parent() const { return parent_; }
     // Re-parents; with worldPositionStays the world pose is kept, else the local values are kept.
     void SetParent(Transform* parent, bool worldPositionStays = true);
@@ -53,7 +53,7 @@ public:
     const std::vector<Transform*>& children() const { return children_; }
     Matrix2D localToWorldMatrix() const;
 
-private:
+  private:
     friend class GameObject;
     friend class World;
     Transform* parent_ = nullptr;

@@ -13,7 +13,9 @@ World::World() {
     persistent_.isLoaded = true;
 }
 
-World::~World() { DestroyAll(); }
+World::~World() {
+    DestroyAll();
+}
 
 GameObject* World::CreateObject(std::string name, Transform* parent) {
     auto owned = std::unique_ptr<GameObject>(new GameObject());
@@ -30,9 +32,13 @@ GameObject* World::CreateObject(std::string name, Transform* parent) {
     return go;
 }
 
-void World::Register(Component* c) { components_.push_back(c); }
+void World::Register(Component* c) {
+    components_.push_back(c);
+}
 
-World::BuildScope::BuildScope(World& w) : world(w) { ++world.buildDepth_; }
+World::BuildScope::BuildScope(World& w) : world(w) {
+    ++world.buildDepth_;
+}
 
 World::BuildScope::~BuildScope() {
     if (--world.buildDepth_ > 0) return;
@@ -183,14 +189,12 @@ void World::DestroyComponentNow(Component* c) {
     }
     Engine::Current().routines().StopOwner(c);
     if (c->awoken_) c->OnDestroy();
-    c->MarkDead();
     auto& list = go->components_;
     auto it = std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; });
     if (it != list.end()) {
-        graveyard_.push_back(std::move(*it));  // freed at Compact, after the update list forgets it
+        Retire(std::move(*it));  // freed at Compact, after the update list forgets it
         list.erase(it);
     }
-    needsCompact_ = true;
 }
 
 void World::DestroyNow(GameObject* go) {
@@ -238,6 +242,12 @@ void World::Compact() {
     for (auto& d : dead) d->components_.clear();
     dead.clear();
     graveyard_.clear();
+}
+
+void World::Retire(std::unique_ptr<Component> c) {
+    c->MarkDead();
+    graveyard_.push_back(std::move(c));
+    needsCompact_ = true;
 }
 
 void World::MakePersistent(GameObject* go) {

@@ -12,7 +12,7 @@ class Component;
 class GameObject;
 
 class World {
-public:
+  public:
     World();
     ~World();
 
@@ -43,12 +43,14 @@ public:
     void DestroyAll();
 
     void MakePersistent(GameObject* go);
+    // Takes a component that left its object; it dies now and is freed at the next compaction.
+    void Retire(std::unique_ptr<Component> c);
     Scene& activeScene() { return active_; }
     Scene& persistentScene() { return persistent_; }
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
     size_t componentCount() const { return components_.size(); }
 
-private:
+  private:
     void UpdateSubtree(GameObject* go, bool parentActive);
     void DestroyNow(GameObject* go);
     void DestroyComponentNow(Component* c);

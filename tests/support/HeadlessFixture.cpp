@@ -1,7 +1,7 @@
 #include "tests/support/HeadlessFixture.h"
 
-#include <cstdlib>
 #include <unistd.h>
+#include <cstdlib>
 
 namespace fs = std::filesystem;
 

@@ -14,7 +14,7 @@
 #include "engine/core/Core.h"
 
 class HeadlessFixture : public ::testing::Test {
-protected:
+  protected:
     static constexpr float kFrame = 1.f / 60.f;
 
     void SetUp() override;
@@ -49,7 +49,7 @@ protected:
 
     std::unique_ptr<Engine> engine;
 
-private:
+  private:
     std::string dataDir_;
     std::unique_ptr<Log::Capture> log_;
 };
