@@ -52,9 +52,9 @@ class Component : public Object {
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     // Physics contacts, dispatched after each physics step to every component of both objects.
-    virtual void OnTriggerEnter2D(Collider2D* other) {}
-    virtual void OnTriggerStay2D(Collider2D* other) {}
-    virtual void OnTriggerExit2D(Collider2D* other) {}
+    virtual void OnTriggerEnter2D(Collider2D* /*other*/) {}
+    virtual void OnTriggerStay2D(Collider2D* /*other*/) {}
+    virtual void OnTriggerExit2D(Collider2D* /*other*/) {}
 
     // Routines (see Routine.h). A named routine is started from a factory so that it can be stopped by
     // name; several may run under one name, and StopRoutine(name) stops them all.

@@ -42,7 +42,7 @@ class EngineSystem {
   public:
     virtual ~EngineSystem() = default;
     virtual void OnInput() {}
-    virtual void OnPhysicsStep(float dt) {}
+    virtual void OnPhysicsStep(float /*dt*/) {}
     virtual void OnTweens() {}
     virtual void OnRender() {}
     // After the frame's destruction and scene load.

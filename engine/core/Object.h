@@ -53,7 +53,10 @@ class Ref {
         token_.reset();
     }
     bool operator==(const Ref& o) const { return get() == o.get(); }
-    bool operator==(const T* p) const { return get() == p; }
+    template <class U>
+    bool operator==(U* p) const {
+        return get() == p;
+    }
     bool operator==(std::nullptr_t) const { return get() == nullptr; }
 
   private:

@@ -1,6 +1,8 @@
 #include "tests/support/HeadlessFixture.h"
 
 #include <unistd.h>
+
+#include "engine/storage/SettingsStore.h"
 #include <cstdlib>
 
 namespace fs = std::filesystem;
@@ -20,6 +22,7 @@ void HeadlessFixture::SetUp() {
 
 void HeadlessFixture::TearDown() {
     engine.reset();
+    SettingsStore::Reset();  // the next test opens its own store in its own folder
     std::error_code ec;
     fs::remove_all(dataDir_, ec);
     log_.reset();

@@ -1,0 +1,15 @@
+#include "core/GameMgr.h"
+
+namespace {
+template <class T>
+T* FindOrAdd(GameObject& go) {
+    if (T* found = go.GetComponent<T>()) return found;
+    return go.AddComponent<T>();
+}
+}  // namespace
+
+void GameMgr::Awake() {
+    gameObject()->name = "GameMgr";
+    DontDestroyOnLoad(gameObject());
+    saveMgr = FindOrAdd<SaveMgr>(*gameObject());
+}

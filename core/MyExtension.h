@@ -1,0 +1,29 @@
+// Extension::MyExtension: small static helpers shared across the game. Angles in degrees.
+//
+// - GetRandomIndex(weights): weighted pick with the game's Random stream. The draw lies in [0, total), so
+//   every table with a positive total yields an index; an empty table, or one whose weights are all 0,
+//   yields none. Negative (and NaN) weights count as 0.
+// - GetAngle(start, end): direction of end - start measured clockwise from +y, in [0, 360).
+// - Rotate(v, angle): v turned counter-clockwise (y up) by angle.
+// - RotationFromDir(dir): the z rotation, in degrees, that points the +x axis along dir.
+// - Round(v, places): each component rounded to `places` decimals, ties to the even neighbour.
+#pragma once
+
+#include <optional>
+#include <span>
+
+#include "engine/core/Math.h"
+
+namespace Extension {
+
+class MyExtension {
+  public:
+    static std::optional<int> GetRandomIndex(std::span<const float> weights);
+    static float GetAngle(Vector2 start, Vector2 end);
+    static Vector2 Rotate(Vector2 v, float angle);
+    static float RotationFromDir(Vector3 dir);
+    static Vector3 Round(Vector3 v, int decimalPlaces);
+    static Vector2 Round(Vector2 v, int decimalPlaces);
+};
+
+}  // namespace Extension
