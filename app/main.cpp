@@ -1,11 +1,16 @@
 // The game executable: parses options, prepares the data folder and log, then runs the first scene in a
 // window or headless.
+#include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 #include "app/Options.h"
 #include "engine/core/Core.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/RenderSystem.h"
 
 namespace {
 volatile std::sig_atomic_t g_stop = 0;
@@ -18,6 +23,47 @@ std::string FirstScene() {
     for (int i = 0; i < 1000; ++i)
         if (std::string name = SceneManager::NameOfBuildIndex(i); !name.empty()) return name;
     return "";
+}
+
+bool DisplayPresent() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
+        if (const char* v = std::getenv(name); v && *v) return true;
+    return false;
+}
+
+void ReportUntakenScreenshots(const RenderSystem& rs) {
+    for (const auto& s : rs.pendingScreenshots())
+        Log::Warning("Screenshot " + s.path + " at " + std::to_string(s.at) +
+                     " s was not taken: the run ended first");
+}
+
+// Wall-clock frames paced to Application::targetFrameRate (-1 runs unpaced). A minimised window pauses the
+// game; the time spent minimised is not handed to the next frame. A run given screenshots ends after the
+// last.
+int RunWindow(Engine& engine, RenderSystem& rs, const Options& o) {
+    using Clock = std::chrono::steady_clock;
+    Window& window = *rs.window();
+    auto last = Clock::now(), next = last;
+    while (!Application::quitRequested()) {
+        rs.PumpWindowEvents();
+        if (g_stop || window.closeRequested()) break;
+        if (window.minimised()) {
+            rs.PumpWindowEvents(100);
+            last = next = Clock::now();
+            continue;
+        }
+        auto now = Clock::now();
+        engine.Step(std::chrono::duration<float>(now - last).count());
+        last = now;
+        if (!o.screenshots.empty() && rs.pendingScreenshots().empty()) break;
+        if (int fps = Application::targetFrameRate(); fps > 0) {
+            next += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
+            if (next < now) next = now;  // behind: start afresh rather than rush to catch up
+            std::this_thread::sleep_until(next);
+        }
+    }
+    Application::Quit();
+    return 0;
 }
 
 int RunHeadless(Engine& engine, const Options& o) {
@@ -53,16 +99,34 @@ int main(int argc, char** argv) {
         Log::Error("Cannot create the data folder " + Application::persistentDataPath() + ": " +
                    ec.message());
     if (o.seed) Random::InitState(*o.seed);
-    Application::SetHeadless(true);
 
     std::signal(SIGTERM, OnSignal);
     std::signal(SIGINT, OnSignal);
 
     Engine engine;
+    // The window opens before anything else asks whether the run is headless.
+    auto& render = engine.System<RenderSystem>();
+    bool headless = o.headless || !DisplayPresent();
+    if (!headless && !render.OpenWindow()) {
+        Log::Warning("Running headless instead");
+        headless = true;
+    }
+    Application::SetHeadless(headless);
+    for (const Screenshot& s : o.screenshots) render.ScheduleScreenshot(s.file, s.at);
+    if (!o.inputScript.empty()) {
+        std::string why;
+        if (auto script = PointerScript::Load(o.inputScript, &why))
+            engine.System<InputSystem>().SetScript(std::move(*script));
+        else
+            Log::Error("Input script ignored: " + why);
+    }
+
     std::string first = FirstScene();
     if (first.empty())
         Log::Warning("No scene is registered; running an empty world");
     else
         SceneManager::LoadScene(first);
-    return RunHeadless(engine, o);
+    int code = headless ? RunHeadless(engine, o) : RunWindow(engine, render, o);
+    ReportUntakenScreenshots(render);
+    return code;
 }

@@ -52,7 +52,8 @@ void Engine::Step(float dt) {
 
     // 1. Input.
     phase_ = FramePhase::Input;
-    for (auto& s : systems_) s.system->OnInput();
+    // By index: a hook may create a system.
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i].system->OnInput();
 
     // 2. Physics steps on accumulated scaled time; the scheduled time advances with each step.
     phase_ = FramePhase::Physics;
@@ -64,7 +65,8 @@ void Engine::Step(float dt) {
             c.time = std::min(c.time + c.fixedDeltaTime, frameEnd);
             world_->RunPendingStarts();
             world_->RunFixedUpdate();
-            for (auto& s : systems_) s.system->OnPhysicsStep(c.fixedDeltaTime);
+            // By index: a hook may create a system.
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i].system->OnPhysicsStep(c.fixedDeltaTime);
             ++c.physicsSteps;
             c.inFixedStep = false;
             routines_->ResumeAfterFixedStep();
@@ -84,7 +86,8 @@ void Engine::Step(float dt) {
 
     // 5. Tweens and UI animation.
     phase_ = FramePhase::Tweens;
-    for (auto& s : systems_) s.system->OnTweens();
+    // By index: a hook may create a system.
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i].system->OnTweens();
 
     // 6. LateUpdate.
     phase_ = FramePhase::LateUpdate;
@@ -92,7 +95,8 @@ void Engine::Step(float dt) {
 
     // 7. Rendering.
     phase_ = FramePhase::Render;
-    for (auto& s : systems_) s.system->OnRender();
+    // By index: a hook may create a system.
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i].system->OnRender();
 
     // 8. End-of-frame routines.
     phase_ = FramePhase::EndOfFrame;
@@ -102,7 +106,8 @@ void Engine::Step(float dt) {
     phase_ = FramePhase::Destroy;
     world_->ProcessDestroyQueue();
     AdvanceLoads();
-    for (auto& s : systems_) s.system->OnFrameEnd();
+    // By index: a hook may create a system.
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i].system->OnFrameEnd();
     phase_ = FramePhase::Idle;
 }
 

@@ -1,0 +1,5 @@
+#include "platform/IAdsSdk.h"
+
+const char* AdUnitTypeName(AdUnitType type) {
+    return type == AdUnitType::RewardedVideo ? "RewardedVideo" : "Interstitial";
+}
