@@ -21,14 +21,18 @@ void ModalOverlay::Open() {
     if (open() || !engine) return;
     passId_ = engine->System<RenderSystem>().AddOverlayPass(
         order_, [this](OverlayList& list) { draw_(list, ScreenRect()); });
-    pointer_ = engine->System<InputSystem>().sampled().Add([this] { OnPointer(); });
+    auto& input = engine->System<InputSystem>();
+    input.PushModal();
+    pointer_ = input.sampled().Add([this] { OnPointer(); });
 }
 
 void ModalOverlay::Close() {
     if (!open()) return;
     // Only look the systems up: this may run while the engine tears its systems down.
-    if (Engine* engine = Engine::TryCurrent())
+    if (Engine* engine = Engine::TryCurrent()) {
         if (auto* render = engine->FindSystem<RenderSystem>()) render->RemoveOverlayPass(passId_);
+        if (auto* input = engine->FindSystem<InputSystem>()) input->PopModal();
+    }
     passId_ = 0;
     pointer_.Disconnect();
 }

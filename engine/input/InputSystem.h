@@ -39,6 +39,13 @@ class InputSystem : public EngineSystem {
     // The UI took the current press: play-field reads see no pointer until the next press.
     void CapturePointer() { state_.captured = true; }
     Event<>& sampled() { return sampled_; }
+    // A full-window modal (an ad, a purchase dialog) owns the pointer while open: the UI toolkit leaves
+    // presses alone and play-field reads see none. Pushes nest.
+    void PushModal() { ++modalDepth_; }
+    void PopModal() {
+        if (modalDepth_ > 0) --modalDepth_;
+    }
+    bool modal() const { return modalDepth_ > 0; }
 
   private:
     void Apply(std::vector<PointerSample>& samples);
@@ -47,4 +54,5 @@ class InputSystem : public EngineSystem {
     std::vector<PointerSample> queued_, deferred_;
     std::optional<PointerScript> script_;
     Event<> sampled_;
+    int modalDepth_ = 0;
 };

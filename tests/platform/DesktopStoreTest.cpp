@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/input/InputSystem.h"
+
 #include "engine/storage/SettingsStore.h"
 #include "platform/Platform.h"
 #include "tests/platform/OverlayTap.h"
@@ -40,11 +42,13 @@ TEST_F(DesktopStoreTest, ConfirmedNonConsumableIsOwnedAcrossRestarts) {
     Buy("vip_pack");
     Advance(1.f);
     EXPECT_TRUE(store->dialogOpen()) << "the dialog waits for the player";
+    EXPECT_TRUE(engine->System<InputSystem>().modal()) << "nothing behind the dialog takes presses";
     EXPECT_EQ(store->dialogProduct(), "vip_pack");
     EXPECT_TRUE(results.empty());
 
     TapAt(DesktopStore::ConfirmButtonRect().center());
     EXPECT_FALSE(store->dialogOpen());
+    EXPECT_FALSE(engine->System<InputSystem>().modal());
     EXPECT_EQ(results, std::vector<std::string>{"vip_pack:Success"});
     EXPECT_TRUE(store->IsOwned("vip_pack"));
 
