@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "app/Options.h"
+#include "content/Content.h"
 #include "engine/core/Core.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/RenderSystem.h"
@@ -121,6 +122,7 @@ int main(int argc, char** argv) {
             Log::Error("Input script ignored: " + why);
     }
 
+    RegisterContent();
     std::string first = FirstScene();
     if (first.empty())
         Log::Warning("No scene is registered; running an empty world");

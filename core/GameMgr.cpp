@@ -11,5 +11,7 @@ T* FindOrAdd(GameObject& go) {
 void GameMgr::Awake() {
     gameObject()->name = "GameMgr";
     DontDestroyOnLoad(gameObject());
+    vibrationMgr = FindOrAdd<VibrationMgr>(*gameObject());
+    audioMgr = FindOrAdd<AudioMgr>(*gameObject());
     saveMgr = FindOrAdd<SaveMgr>(*gameObject());
 }

@@ -8,12 +8,16 @@
 // Main thread only.
 #pragma once
 
+#include "core/AudioMgr.h"
 #include "core/SaveMgr.h"
 #include "core/Singleton.h"
+#include "core/VibrationMgr.h"
 
 class GameMgr : public AutoCreateSingleton<GameMgr> {
   public:
+    Ref<AudioMgr> audioMgr;
     Ref<SaveMgr> saveMgr;
+    Ref<VibrationMgr> vibrationMgr;
 
     void Awake() override;
 };

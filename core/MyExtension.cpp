@@ -2,7 +2,12 @@
 
 #include <cmath>
 
+#include "core/PlanetStageGroup.h"  // Vector2Int
 #include "engine/core/Random.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Texture.h"
 
 namespace Extension {
 
@@ -58,6 +63,23 @@ Vector3 MyExtension::Round(Vector3 v, int decimalPlaces) {
 
 Vector2 MyExtension::Round(Vector2 v, int decimalPlaces) {
     return Round(Vector3(v), decimalPlaces);
+}
+
+GameObject* MyExtension::StartRay(const Camera* camera) {
+    if (!camera) return nullptr;
+    Vector2 pointer = Input::pointerPosition();
+    Vector3 world = camera->ScreenToWorldPoint({pointer.x, pointer.y, 0.f});
+    RaycastHit2D hit = Physics2D::Raycast({world.x, world.y}, Vector2::zero());
+    return hit ? hit.gameObject() : nullptr;
+}
+
+Vector2Int MyExtension::RotatePixel(Vector2Int pixel, float angle, const Texture& texture) {
+    int cx = texture.width() / 2, cy = texture.height() / 2;
+    float a = angle * Mathf::Deg2Rad;
+    float c = std::cos(a), s = std::sin(a);
+    float dx = static_cast<float>(pixel.x - cx), dy = static_cast<float>(pixel.y - cy);
+    return {static_cast<int>(c * dx + s * dy + static_cast<float>(cx)),
+            static_cast<int>(c * dy - s * dx + static_cast<float>(cy))};
 }
 
 }  // namespace Extension

@@ -7,12 +7,21 @@
 // - Rotate(v, angle): v turned counter-clockwise (y up) by angle.
 // - RotationFromDir(dir): the z rotation, in degrees, that points the +x axis along dir.
 // - Round(v, places): each component rounded to `places` decimals, ties to the even neighbour.
+// - StartRay(camera): the object whose 2D collider lies under the pointer (the pointer's world point through
+//   `camera`, a ray of length 0 there), or null (also without a camera).
+// - RotatePixel(pixel, angle, texture): the pixel turned about the texture centre (width / 2, height / 2 in
+//   whole numbers) by `angle`, each coordinate truncated towards zero.
 #pragma once
 
 #include <optional>
 #include <span>
 
 #include "engine/core/Math.h"
+
+class Camera;
+class GameObject;
+class Texture;
+struct Vector2Int;
 
 namespace Extension {
 
@@ -24,6 +33,8 @@ class MyExtension {
     static float RotationFromDir(Vector3 dir);
     static Vector3 Round(Vector3 v, int decimalPlaces);
     static Vector2 Round(Vector2 v, int decimalPlaces);
+    static GameObject* StartRay(const Camera* camera);
+    static Vector2Int RotatePixel(Vector2Int pixel, float angle, const Texture& texture);
 };
 
 }  // namespace Extension

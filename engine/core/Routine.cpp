@@ -45,11 +45,11 @@ void WaitForSecondsRealtime::await_suspend(Routine::Handle h) const {
     detail::BeginWait(
         h, WaitSpec{.kind = WaitSpec::Kind::Realtime, .until = Engine::Current().clock().realtime + seconds});
 }
-void WaitUntil::await_suspend(Routine::Handle h) const {
-    detail::BeginWait(h, WaitSpec{.kind = WaitSpec::Kind::Until, .predicate = predicate});
+void WaitUntil::await_suspend(Routine::Handle h) {
+    detail::BeginWait(h, WaitSpec{.kind = WaitSpec::Kind::Until, .predicate = std::move(predicate)});
 }
-void WaitWhile::await_suspend(Routine::Handle h) const {
-    detail::BeginWait(h, WaitSpec{.kind = WaitSpec::Kind::While, .predicate = predicate});
+void WaitWhile::await_suspend(Routine::Handle h) {
+    detail::BeginWait(h, WaitSpec{.kind = WaitSpec::Kind::While, .predicate = std::move(predicate)});
 }
 
 // ---------------------------------------------------------------------------------------------------------

@@ -13,6 +13,10 @@
 // - NextFrame, elapsed timed waits, WaitUntil and WaitWhile resume after Update; WaitForFixedUpdate after
 //   the next physics step; WaitForEndOfFrame after rendering (also at time scale 0).
 // - `co_await OtherRoutine()` runs the other routine to its end, then carries on in the same frame.
+// - g++ 12 destroys a lambda temporary inside a co_await expression twice. A predicate for WaitUntil or
+//   WaitWhile must therefore capture only pointers or references (`this`, `&flag`), or be a named local:
+//   `auto ready = WaitUntil([ref] { ... }); co_await ready;`. Never capture a Ref, shared_ptr or string
+//   by value in `co_await WaitUntil([...] {...})`.
 // - Routines belong to the component that started them: deactivating or destroying its object stops
 //   them; disabling the component alone does not. Starting one on an inactive object does nothing.
 #pragma once
@@ -121,17 +125,19 @@ struct WaitForSecondsRealtime {
 
 struct WaitUntil {
     std::function<bool()> predicate;
-    explicit WaitUntil(std::function<bool()> p) : predicate(std::move(p)) {}
+    template <class F>
+    explicit WaitUntil(F&& p) : predicate(std::forward<F>(p)) {}
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) const;
+    void await_suspend(Routine::Handle h);
     void await_resume() const noexcept {}
 };
 
 struct WaitWhile {
     std::function<bool()> predicate;
-    explicit WaitWhile(std::function<bool()> p) : predicate(std::move(p)) {}
+    template <class F>
+    explicit WaitWhile(F&& p) : predicate(std::forward<F>(p)) {}
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) const;
+    void await_suspend(Routine::Handle h);
     void await_resume() const noexcept {}
 };
 

@@ -4,7 +4,12 @@
 
 #include <vector>
 
+#include "core/PlanetStageGroup.h"  // Vector2Int
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Texture.h"
 #include "tests/support/HeadlessFixture.h"
+#include "tests/support/ScriptedPointer.h"
 
 using Extension::MyExtension;
 
@@ -95,4 +100,47 @@ TEST_F(MyExtensionTest, WeightedPickAtTheTopOfTheDrawStillPicks) {
     ASSERT_EQ(Random::Range(0.f, 2.f), 2.f);
     Random::InitState(kSeedDrawingTheMaximum);
     EXPECT_EQ(MyExtension::GetRandomIndex(std::vector<float>{1, 1, 0}), 1);
+}
+
+TEST_F(MyExtensionTest, RotatePixelTurnsAboutTheTextureCentreAndTruncates) {
+    Texture texture(9, 6);  // centre (4, 3): halves are whole numbers
+    struct Case {
+        Vector2Int pixel;
+        float angle;
+        Vector2Int turned;
+    };
+    const Case cases[] = {
+        {{4, 3}, 37.f, {4, 3}},     // the centre stays
+        {{6, 3}, 0.f, {6, 3}},      //
+        {{6, 3}, 90.f, {4, 1}},     // x' = cos·dx + sin·dy + cx, y' = cos·dy − sin·dx + cy
+        {{6, 3}, -90.f, {4, 5}},    //
+        {{6, 3}, 180.f, {2, 3}},    //
+        {{5, 4}, 30.f, {5, 3}},     // (5.37, 3.37)
+        {{3, 2}, 30.f, {2, 2}},     // (2.63, 2.63)
+        {{4, -6}, 60.f, {-3, -1}},  // (-3.79, -1.5): towards zero, not down
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.angle);
+        Vector2Int got = MyExtension::RotatePixel(c.pixel, c.angle, texture);
+        EXPECT_EQ(got, c.turned) << got.x << ", " << got.y;
+    }
+}
+
+TEST_F(MyExtensionTest, StartRayFindsTheColliderUnderThePointer) {
+    GameObject* cam = MakeObject("Main Camera");
+    cam->tag = "MainCamera";
+    cam->transform()->SetPosition({0, 0, -10});
+    auto* camera = cam->AddComponent<Camera>();
+    GameObject* target = MakeObject("Target");
+    target->transform()->SetPosition({2, 1, 0});
+    target->AddComponent<CircleCollider2D>()->radius = 0.5f;
+
+    ScriptedPointer pointer(*engine);
+    pointer.DownAt({2.2f, 1.1f});
+    Step();
+    EXPECT_EQ(MyExtension::StartRay(camera), target);
+    pointer.MoveTo({-3.f, 0.f});
+    Step();
+    EXPECT_EQ(MyExtension::StartRay(camera), nullptr);
+    EXPECT_EQ(MyExtension::StartRay(nullptr), nullptr);
 }

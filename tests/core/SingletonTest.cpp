@@ -117,4 +117,8 @@ TEST_F(SingletonTest, GameMgrMadeOnDemandHasItsComponents) {
     EXPECT_EQ(mgr->gameObject()->name, "GameMgr");
     ASSERT_NE(mgr->saveMgr.get(), nullptr);
     EXPECT_EQ(mgr->saveMgr->gameObject(), mgr->gameObject());
+    ASSERT_NE(mgr->audioMgr.get(), nullptr);
+    ASSERT_NE(mgr->vibrationMgr.get(), nullptr);
+    EXPECT_EQ(mgr->audioMgr->gameObject(), mgr->gameObject());
+    EXPECT_NE(mgr->audioMgr->effectAudioSource.get(), nullptr);
 }

@@ -255,3 +255,22 @@ TEST_F(RoutineTest, InvokesRunInScaledTimeAndOutliveDeactivation) {
     EXPECT_EQ(repeated, 3);
     EXPECT_FALSE(runner->IsInvoking("Tick"));
 }
+
+// The form the header recommends for predicates that own something keeps it alive until the wait ends.
+TEST_F(RoutineTest, ANamedWaitUntilKeepsItsCapturesAlive) {
+    struct Owner : Component {
+        bool done = false;
+        Routine Run(std::shared_ptr<int> value) {
+            auto ready = WaitUntil([value] { return *value == 2; });
+            co_await ready;
+            done = true;
+        }
+    };
+    auto value = std::make_shared<int>(1);
+    auto* o = MakeWith<Owner>();
+    o->StartRoutine(o->Run(value));
+    Step();
+    *value = 2;
+    Step();
+    EXPECT_TRUE(o->done);
+}

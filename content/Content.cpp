@@ -1,0 +1,11 @@
+#include "content/Content.h"
+
+#include "content/audio/GeneratedAudio.h"
+#include "content/prefabs/Prefabs.h"
+#include "content/scenes/Scenes.h"
+
+void RegisterContent() {
+    GeneratedAudio::Register();
+    Prefabs::Register();
+    Scenes::Register();
+}

@@ -1,0 +1,11 @@
+#include "content/prefabs/Prefabs.h"
+
+namespace Prefabs {
+
+void Register() {
+    RegisterEffects();
+    RegisterShooters();
+    RegisterPlanets();
+}
+
+}  // namespace Prefabs

@@ -1,0 +1,59 @@
+// "Main": the lobby and the play field, assembled from part builders, one per concern. Later parts of the
+// game add their own builder here and call it from BuildMain, in the order their objects must wake.
+#include "core/MainScene.h"
+#include "content/art/Palette.h"
+#include "content/scenes/LobbyPanels.h"
+#include "content/scenes/PlayHud.h"
+#include "content/scenes/PlayerPlanet.h"
+#include "content/scenes/SceneKit.h"
+#include "content/scenes/Scenes.h"
+#include "content/scenes/StageSpine.h"
+#include "core/PoolMgr.h"
+#include "core/TimeMgr.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/ui/Canvas.h"
+
+namespace Scenes {
+
+namespace {
+struct MainLook {
+    Color background = Palette::Night;
+    float orthographicSize = 5.f;
+};
+const MainLook kMainLook{};
+
+void BuildMainCamera() {
+    SceneKit::MakeCamera(kMainLook.background, kMainLook.orthographicSize);
+}
+
+// The scene's managers: the pool registry and the pause stack.
+void BuildMainManagers() {
+    GameObject::Create("PoolMgr")->AddComponent<PoolMgr>();
+    GameObject::Create("TimeMgr")->AddComponent<TimeMgr>();
+}
+
+void BuildMainCanvas() {
+    SceneKit::MakeCanvas();
+}
+
+void BuildMainMusic() {
+    GameObject::Create("MainScene")->AddComponent<MainScene>()->mainBgmClip =
+        Resources::LoadAsset<AudioClip>("Audio/MainBgm");
+}
+}  // namespace
+
+void BuildMain() {
+    EnsurePersistentRoot();
+    BuildMainCamera();
+    BuildMainManagers();
+    BuildMainCanvas();
+    BuildStageSpine();
+    BuildPlayerPlanet();
+    BuildPlayHud();
+    BuildLobbyPanels();
+    BuildMainMusic();
+}
+
+}  // namespace Scenes

@@ -1,0 +1,155 @@
+// The player's planet of "Main": two skin pieces (the outer skin, which the skin relay redresses, and the
+// core inside it), seven mounts around the skin and the red screen flash of a hit.
+#include "content/scenes/PlayerPlanet.h"
+
+#include <cmath>
+
+#include "content/art/EffectArt.h"
+#include "content/art/Palette.h"
+#include "content/prefabs/PlanetPieces.h"
+#include "content/prefabs/Prefabs.h"
+#include "content/scenes/SceneKit.h"
+#include "core/CannonAim.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "lobby/EquipmentMgr.h"
+#include "lobby/PassiveEquipment.h"
+#include "lobby/RelayGroup_UI.h"
+#include "lobby/SkinEquipment.h"
+#include "weapons/ShooterEquipment.h"
+#include "weapons/ShooterEquipmentMgr.h"
+#include "world/DestroyPlanet.h"
+#include "world/Destructible.h"
+#include "world/HitEffect.h"
+#include "world/Planet.h"
+
+namespace Scenes {
+
+namespace {
+
+struct PlanetTuning {
+    Vector3 position{0.f, -3.2f, 0.f};
+    // The skin pieces' solidity until a skin is dressed (the first skin's value).
+    float solidity = 20.f;
+    PlanetPieces::PieceSpec skin{.name = "Skin", .texels = 180, .innerFraction = 0.5f, .look = PlanetLook::Jungle,
+                                 .seed = 7, .sortingOrder = 5};
+    PlanetPieces::PieceSpec core{.name = "Core", .texels = 90, .look = PlanetLook::Lava, .seed = 8,
+                                 .isCenter = true, .sortingOrder = 6};
+};
+const PlanetTuning kPlanet{};
+
+struct MountSpot {
+    const char* name;
+    Location location;
+    float angle;  // degrees from straight up, positive to the right
+};
+// Main on top; side, side-bottom and bottom pairs further round the rim.
+const MountSpot kMounts[] = {
+    {"Main", Location::Center, 0.f},
+    {"Side_Left", Location::Left, -40.f},
+    {"Side_Right", Location::Right, 40.f},
+    {"SideBottom_Left", Location::Left, -80.f},
+    {"SideBottom_Right", Location::Right, 80.f},
+    {"Bottom_Left", Location::Left, -120.f},
+    {"Bottom_Right", Location::Right, 120.f},
+};
+constexpr float kMountRadius = 0.82f;  // world units from the planet's centre
+
+struct ComeBackLook {
+    int count = 24;
+    float lifetime = 0.6f;
+    float speedMin = 1.f, speedMax = 2.5f;
+    float size = 0.12f;
+    Color32 color = Palette::Gold;
+};
+const ComeBackLook kComeBack{};
+
+ParticleSystem* MakeComeBackParticle(Transform* parent) {
+    auto* ps = GameObject::Create("ComeBackParticle", parent)->AddComponent<ParticleSystem>();
+    ps->playOnAwake = false;
+    ps->looping = false;
+    ps->duration = kComeBack.lifetime;
+    ps->rateOverTime = 0.f;
+    ps->bursts = {{0.f, kComeBack.count}};
+    ps->startLifetime = {kComeBack.lifetime, kComeBack.lifetime};
+    ps->startSpeed = {kComeBack.speedMin, kComeBack.speedMax};
+    ps->startSize = {kComeBack.size, kComeBack.size};
+    ps->colorOverLifetime = {.enabled = true, .from = Color(kComeBack.color), .to = Color::clear()};
+    ps->sprite = Sprite::Create(EffectArt::Dot(16, Palette::White));
+    ps->sortingOrder = 50;
+    return ps;
+}
+
+ShooterEquipmentMgr* MakeLoadout(Transform* skin, Transform* centre, CannonAim* aim) {
+    GameObject* group = GameObject::Create("Shooters_1", skin);
+    auto* loadout = group->AddComponent<ShooterEquipmentMgr>();
+    Ref<ShooterEquipment>* slots[] = {&loadout->main,            &loadout->side_left,   &loadout->side_right,
+                                      &loadout->sideBottom_left, &loadout->sideBottom_right, &loadout->bottom_left,
+                                      &loadout->bottom_right};
+    int i = 0;
+    for (const MountSpot& spot : kMounts) {
+        GameObject* go = GameObject::Create(spot.name, group->transform());
+        float rad = spot.angle * Mathf::Deg2Rad;
+        go->transform()->SetLocalPosition({std::sin(rad) * kMountRadius, std::cos(rad) * kMountRadius, 0.f});
+        go->transform()->SetLocalRotation(-spot.angle);
+        auto* mount = go->AddComponent<ShooterEquipment>();
+        mount->location = spot.location;
+        mount->centerTr = centre;
+        mount->aim = aim;
+        *slots[i++] = mount;
+    }
+    return loadout;
+}
+
+// The hub's skin holder dresses these pieces, the passive repairs go to the skin, the relay takes over.
+void WireLobby(Destructible* skin, Destructible* core, DestroyPlanet* death) {
+    EquipmentMgr* hub = GameObject::FindObjectOfType<EquipmentMgr>(true);
+    if (hub && hub->skinEquipment) {
+        hub->skinEquipment->myPlanet = skin;
+        hub->skinEquipment->myPlanet2 = core;
+        hub->skinEquipment->myPlanetSpriteRenderer = skin->GetComponent<SpriteRenderer>();
+    }
+    if (hub && hub->passiveEquipment) hub->passiveEquipment->skin = skin;
+    death->relay = GameObject::FindObjectOfType<RelayGroup_UI>(true);
+}
+
+}  // namespace
+
+void BuildPlayerPlanet() {
+    GameObject* root = GameObject::Create("MyPlanet");
+    root->transform()->SetPosition(kPlanet.position);
+    auto* planet = root->AddComponent<Planet>();
+    auto* aim = root->AddComponent<CannonAim>();
+
+    PlanetPieces::PieceSpec skinSpec = kPlanet.skin;
+    skinSpec.solidity = kPlanet.solidity;
+    Destructible* skin = PlanetPieces::MakePiece(root->transform(), "AllyDestructible", skinSpec);
+    PlanetPieces::PieceSpec coreSpec = kPlanet.core;
+    coreSpec.solidity = kPlanet.solidity;
+    Destructible* core = PlanetPieces::MakePiece(skin->transform(), "AllyDestructible", coreSpec);
+
+    GameObject* skinObject = skin->gameObject();
+    auto* hit = skinObject->AddComponent<HitEffect>();
+    hit->isAlly = true;
+    hit->planet = planet;
+    hit->particle = MakeComeBackParticle(root->transform());
+    UI::Canvas* canvas = GameObject::FindObjectOfType<UI::Canvas>(true);
+    if (!canvas) canvas = SceneKit::MakeCanvas();
+    UI::Image* panel =
+        SceneKit::MakeImage("HitPanel", canvas->transform(), {.size = {0.f, 0.f}, .stretch = true}, Color::clear());
+    panel->raycastTarget = false;
+    hit->hitPanelImage = panel;
+    auto* death = skinObject->AddComponent<DestroyPlanet>();
+    death->planet = planet;
+    death->DestroyParticle = Prefabs::PlanetExplosion();
+
+    PlanetPieces::Wire(planet, death, hit, root->transform(), {skin, core});
+    MakeLoadout(skin->transform(), root->transform(), aim);
+    WireLobby(skin, core, death);
+}
+
+}  // namespace Scenes

@@ -1,0 +1,3 @@
+#include "world/Enemy.h"
+
+void Enemy::Hit() {}

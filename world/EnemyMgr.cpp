@@ -1,0 +1,3 @@
+#include "world/EnemyMgr.h"
+
+void EnemyMgr::SpawnEnemyPlanet() {}

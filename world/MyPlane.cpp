@@ -1,0 +1,3 @@
+#include "world/MyPlane.h"
+
+void MyPlane::Hit() {}
