@@ -30,7 +30,7 @@ constexpr const LobbySlides& kSlides = Animation_UI::kSlides;
 
 // Resting places: hidden where the first frame slides an element in, shown where it stays.
 struct Layout {
-    Placement setting{.position = {kSlides.setting.hidden, 250.f}, .size = {120.f, 560.f}};
+    Placement setting{.position = {kSlides.setting.hidden, -150.f}, .size = {120.f, 560.f}};
     Placement progress{.anchor = {0.5f, 1.f},
                        .position = {0.f, kSlides.progress.hidden},
                        .size = {760.f, 40.f},
@@ -47,7 +47,7 @@ struct Layout {
                          .position = {-20.f, kSlides.shopButtonStage},
                          .size = {200.f, 110.f},
                          .pivot = {1.f, 0.5f}};
-    Placement storePackage{.position = {kSlides.storePackage.hidden, 0.f}, .size = {900.f, 1200.f}};
+    Placement storePackage{.position = {kSlides.storePackage.hidden, 0.f}, .size = {820.f, 1200.f}};
     Placement infinityStart{.position = {0.f, kSlides.playButton.shown}, .size = {440.f, 160.f}};
     Placement backButton{.anchor = {0.f, 1.f}, .position = {80.f, -200.f}, .size = {110.f, 110.f}};
     Placement backPreview{.anchor = {0.f, 1.f}, .position = {120.f, -320.f}, .size = {200.f, 110.f}};

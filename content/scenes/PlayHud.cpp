@@ -153,8 +153,9 @@ void BuildFraming(Transform* planet) {
 
 CoolTime_UI* BuildGauge(const Scene& s) {
     auto* move = GameObject::Create("Move")->AddComponent<Move>();
-    GameObject* gaugeObject = GameObject::Create("CoolTime", s.canvas);
-    gaugeObject->SetActive(false);
+    // A root object: the scene wakes root by root, and the canvas's subtree wakes before the managers the
+    // gauge subscribes to.
+    GameObject* gaugeObject = GameObject::Create("CoolTime");
     auto* gauge = gaugeObject->AddComponent<CoolTime_UI>();
     gauge->coolTime = kGauge.coolTime;
     gauge->move = move;
@@ -186,7 +187,6 @@ CoolTime_UI* BuildGauge(const Scene& s) {
     move->iceTurnPanel = Banner("IceTurnPanel", s.hud, kLayout.iceTurnPanel, Palette::Blue, "ICE");
     s.aim->move = move;
     s.aim->coolTime = gauge;
-    gaugeObject->SetActive(true);
     return gauge;
 }
 
@@ -297,6 +297,7 @@ void BuildReloadSlots(Transform* panel, ShooterEquipmentMgr* loadout, bool endle
                                   loadout ? loadout->bottom_left.get() : nullptr,
                                   loadout ? loadout->bottom_right.get() : nullptr};
     auto frame = IconSprite(IconShape::Square, Palette::Dusk);
+    auto empty = IconSprite(IconShape::Circle, Palette::Steel);
     float step = endless ? 0.f : kLayout.reloadSlotStep;
     for (int i = 0; i < 7; ++i) {
         Placement at{.position = endless ? Vector2{0.f, 390.f - 130.f * static_cast<float>(i)}
