@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/art/ShooterIcons.h"
 #include "content/audio/GeneratedAudio.h"
 #include "content/prefabs/Prefabs.h"
 #include "content/scenes/Scenes.h"
@@ -7,5 +8,6 @@
 void RegisterContent() {
     GeneratedAudio::Register();
     Prefabs::Register();
+    ShooterIcons::Register();
     Scenes::Register();
 }

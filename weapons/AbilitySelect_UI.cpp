@@ -5,3 +5,7 @@ std::shared_ptr<AbilityInfo> AbilitySelect_UI::GetAbilityInfo(AbilityFileName) {
 }
 
 void AbilitySelect_UI::ExtraLife() {}
+
+void AbilitySelect_UI::SpawnSideMissile(Transform*, Missile*) {}
+
+void AbilitySelect_UI::DeathNova(Transform*, Shooter*) {}

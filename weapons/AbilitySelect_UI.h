@@ -5,9 +5,13 @@
 // (PauseKey::SelectAbility) while it is open. GetAbilityInfo answers the picked ability's catalogue record,
 // or null when it is not held. ExtraLife gives the player's planet its spare life.
 //
-// Only the registry's two answers are declared so far (nothing is held, and ExtraLife does nothing); the
-// card deal, the picks and their effects join this class later. Both are virtual so that tests can stand
-// in for the panel.
+// SpawnSideMissile(at, missile) launches the SideMissile ability's two side missiles at a finishing
+// missile; DeathNova(target, shooter) the DeathNovaMissile ability's eight missiles at a removed planet's
+// core. `heart` is the HUD's extra-life icon, hidden when the player's planet spends that life.
+//
+// Only these calls are declared so far (nothing is held, ExtraLife, SpawnSideMissile and DeathNova do
+// nothing); the card deal, the picks and their effects join this class later. They are virtual so that
+// tests can stand in for the panel.
 #pragma once
 
 #include <memory>
@@ -16,8 +20,15 @@
 #include "engine/core/Component.h"
 #include "weapons/AbilityFileName.h"
 
+class Missile;
+class Shooter;
+
 class AbilitySelect_UI : public Component {
   public:
+    Ref<GameObject> heart;
+
     virtual std::shared_ptr<AbilityInfo> GetAbilityInfo(AbilityFileName ability);
     virtual void ExtraLife();
+    virtual void SpawnSideMissile(Transform* at, Missile* missile);
+    virtual void DeathNova(Transform* target, Shooter* shooter);
 };

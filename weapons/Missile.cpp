@@ -14,6 +14,8 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
+#include "lobby/EquipmentMgr.h"
+#include "weapons/AbilitySelect_UI.h"
 #include "weapons/DetectMissileCollision.h"
 #include "weapons/Shooter.h"
 #include "weapons/SolidityRatio.h"
@@ -26,16 +28,6 @@
 
 namespace {
 constexpr float kRadToDeg = 57.29578f;
-
-// The ability registry launches what the abilities release.
-void LaunchSideMissiles(Transform* at, Missile* from) {
-    (void)at;
-    (void)from;
-}
-void LaunchDeathNova(Transform* at, Shooter* by) {
-    (void)at;
-    (void)by;
-}
 }  // namespace
 
 // --- Creation, activation, deactivation --------------------------------------------------------------------
@@ -189,7 +181,9 @@ void Missile::Update() {
 void Missile::FixedUpdate() {
     if (!setAngle || !rigidbody2D) return;
     Vector2 vel = rigidbody2D->velocity;
-    if (vel.magnitude() > 0.f) rigidbody2D->SetRotation(GetMissileAngle(vel, vel.normalized()));
+    // Turned through the transform, which the body starts from at the step: a body write here would put
+    // back the body's last position over a launch placement made since.
+    if (vel.magnitude() > 0.f) transform()->SetRotation(GetMissileAngle(vel, vel.normalized()));
 }
 
 float Missile::GetMissileAngle(Vector2 vel, Vector2 dir) {
@@ -309,13 +303,14 @@ void Missile::MissileCollision(Missile* missile) {
 
 void Missile::SpwanSideMissile_Ability() {
     if (isEnemy || !PlayContext::HeldAbility(AbilityFileName::SideMissile)) return;
-    LaunchSideMissiles(transform(), this);
+    if (AbilitySelect_UI* registry = EquipmentMgr::GetAbilitySelect())
+        registry->SpawnSideMissile(transform(), this);
 }
 
 void Missile::SpawnDeathNovaMissile_Ability(Transform* targetTr, Shooter* by) {
     if (!targetTr || !by || by->isEnemy || !PlayContext::HeldAbility(AbilityFileName::DeathNovaMissile))
         return;
-    LaunchDeathNova(targetTr, by);
+    if (AbilitySelect_UI* registry = EquipmentMgr::GetAbilitySelect()) registry->DeathNova(targetTr, by);
 }
 
 // --- Endings

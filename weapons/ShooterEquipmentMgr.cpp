@@ -11,11 +11,17 @@ ShooterEquipmentMgr::Category ShooterEquipmentMgr::CategoryOf(int categoryNumber
         return out;
     };
     switch (categoryNumber) {
-        case 0: return {main ? std::vector<ShooterEquipment*>{main.get()} : std::vector<ShooterEquipment*>{}, &mainMslots};
-        case 1: return {pair(side_left, side_right), &sideMslots};
-        case 2: return {pair(sideBottom_left, sideBottom_right), &sideBottomMslots};
-        case 3: return {pair(bottom_left, bottom_right), &bottomMslots};
-        default: return {};
+        case 0:
+            return {main ? std::vector<ShooterEquipment*>{main.get()} : std::vector<ShooterEquipment*>{},
+                    &mainMslots};
+        case 1:
+            return {pair(side_left, side_right), &sideMslots};
+        case 2:
+            return {pair(sideBottom_left, sideBottom_right), &sideBottomMslots};
+        case 3:
+            return {pair(bottom_left, bottom_right), &bottomMslots};
+        default:
+            return {};
     }
 }
 
@@ -53,7 +59,8 @@ void ShooterEquipmentMgr::Equip(const std::shared_ptr<ShooterInfo>& info, bool r
     }
 }
 
-void ShooterEquipmentMgr::UnmarkSlot(std::vector<Ref<MissileSlot>>& slots, const std::shared_ptr<ShooterInfo>& info) {
+void ShooterEquipmentMgr::UnmarkSlot(std::vector<Ref<MissileSlot>>& slots,
+                                     const std::shared_ptr<ShooterInfo>& info) {
     for (const Ref<MissileSlot>& slot : slots) {
         if (slot && slot->upgradeMissileInfo == info) {
             if (slot->missileSlotClick) slot->missileSlotClick->ConfirmRemove(info);
@@ -90,7 +97,8 @@ std::vector<std::shared_ptr<ShooterInfo>> ShooterEquipmentMgr::GetSettingEquipme
 }
 
 MissileSlot* ShooterEquipmentMgr::EqualNameSlot(const std::string& name) const {
-    for (const std::vector<Ref<MissileSlot>>* list : {&bottomMslots, &sideBottomMslots, &sideMslots, &mainMslots})
+    for (const std::vector<Ref<MissileSlot>>* list :
+         {&bottomMslots, &sideBottomMslots, &sideMslots, &mainMslots})
         for (const Ref<MissileSlot>& slot : *list)
             if (slot && slot->missileInfo && slot->missileInfo->fileName == name) return slot.get();
     return nullptr;

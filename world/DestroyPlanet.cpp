@@ -6,6 +6,7 @@
 #include "core/StageMgr.h"
 #include "engine/storage/SecurePrefs.h"
 #include "engine/tween/TransformTweens.h"
+#include "lobby/EquipmentMgr.h"
 #include "lobby/RelayGroup_UI.h"
 #include "world/Destructible.h"
 #include "world/HitEffect.h"
@@ -126,4 +127,7 @@ bool DestroyPlanet::UseRelayPlanet() {
     return relay && relay->UseNextPlanet();
 }
 
-void DestroyPlanet::HideExtraLifeHeart() {}
+void DestroyPlanet::HideExtraLifeHeart() {
+    AbilitySelect_UI* registry = EquipmentMgr::GetAbilitySelect();
+    if (registry && registry->heart) registry->heart->SetActive(false);
+}

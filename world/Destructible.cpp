@@ -4,6 +4,8 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <optional>
 #include <sstream>
 
 #include "core/MyExtension.h"
@@ -70,7 +72,8 @@ void Destructible::Awake() {
     }
     SetClone();
     if (CompareTag("AllyDestructible")) {
-        if (StageMgr* stage = StageMgr::Instance()) Listen(stage->StageContinuEvent, [this] { RestoreColor(); });
+        if (StageMgr* stage = StageMgr::Instance())
+            Listen(stage->StageContinuEvent, [this] { RestoreColor(); });
     }
 }
 
@@ -90,17 +93,20 @@ void Destructible::OnDestroy() {
     if (isCenter && DeathNova) DeathNova();
 }
 
-// --- Solidity ------------------------------------------------------------------------------------------------
+// --- Solidity
+// ------------------------------------------------------------------------------------------------
 
 float Destructible::Solidity() const {
     // Until a skin is dressed, a player piece's stored value stands in for the skin's.
-    if (CompareTag("AllyDestructible")) return GetApplyPlantPlanetSolidity(info ? info->info.solidity : solidity);
+    if (CompareTag("AllyDestructible"))
+        return GetApplyPlantPlanetSolidity(info ? info->info.solidity : solidity);
     return solidity;
 }
 
 float Destructible::GetApplyPlantPlanetSolidity(float baseSolidity) const {
-    float total = baseSolidity +
-                  PlayContext::PlantBonus(&PlantStat::planetSolidity, [](PlantType) { return true; }) * baseSolidity;
+    float total = baseSolidity + PlayContext::PlantBonus(&PlantStat::planetSolidity, [](PlantType) {
+                                     return true;
+                                 }) * baseSolidity;
     return GetExtraLifeAbilitySolidity(total);
 }
 
@@ -121,7 +127,8 @@ void Destructible::Test() const {
 // --- Texture copy ------------------------------------------------------------------------------------------
 
 int Destructible::WidthPixel() {
-    if (widthPixel == 0 && sr && sr->sprite && sr->sprite->texture()) widthPixel = sr->sprite->texture()->width();
+    if (widthPixel == 0 && sr && sr->sprite && sr->sprite->texture())
+        widthPixel = sr->sprite->texture()->width();
     return widthPixel;
 }
 
@@ -139,7 +146,8 @@ void Destructible::SetClone() {
     }
     cloneTexture = sr->sprite->texture()->Clone();
     InitColorArr();
-    Rect whole{0.f, 0.f, static_cast<float>(cloneTexture->width()), static_cast<float>(cloneTexture->height())};
+    Rect whole{0.f, 0.f, static_cast<float>(cloneTexture->width()),
+               static_cast<float>(cloneTexture->height())};
     sr->sprite = Sprite::Create(cloneTexture, whole, {0.5f, 0.5f}, 100.f);
 }
 
@@ -180,10 +188,12 @@ Routine Destructible::Applier() {
     applierIsRunning = false;
 }
 
-// --- Pixels ----------------------------------------------------------------------------------------------------
+// --- Pixels
+// ----------------------------------------------------------------------------------------------------
 
 bool Destructible::HasPixels() {
-    return !colorArr.empty() && widthWorld > 0.f && heightWorld > 0.f && WidthPixel() > 0 && HeightPixel() > 0;
+    return !colorArr.empty() && widthWorld > 0.f && heightWorld > 0.f && WidthPixel() > 0 &&
+           HeightPixel() > 0;
 }
 
 int Destructible::PixelIndex(int x, int y) {
@@ -229,7 +239,8 @@ void Destructible::MakeAHole(Vector2 position, float explosionRange) {
     PixelPoint c = PixelAt(position);
 
     // The disc is every (cx ± i, cy ± j) with j <= round(√(r² − i²)). Walked row by row: row offset j >= 1
-    // keeps the columns with i² <= r² − j² + j − 1 (a square root is never exactly a half), row 0 all of them.
+    // keeps the columns with i² <= r² − j² + j − 1 (a square root is never exactly a half), row 0 all of
+    // them.
     const int w = WidthPixel(), h = HeightPixel();
     const auto size = static_cast<int64_t>(colorArr.size());
     const int64_t rr = static_cast<int64_t>(r) * r;
@@ -244,11 +255,16 @@ void Destructible::MakeAHole(Vector2 position, float explosionRange) {
         int64_t x1 = std::min<int64_t>(w - 1, c.x + reach);
         int64_t row = y * w;
         if (x0 > x1 || row + x1 >= size) continue;
-        Color32* px = colorArr.data() + row;
-        for (int64_t x = x0; x <= x1; ++x) {
-            changed |= !px[x].IsClear();
-            px[x] = Color32{};
+        // Clear pixels are all-zero bytes: one pass tells whether the span had a solid one (until one
+        // is found), one memset clears it.
+        auto* bytes = reinterpret_cast<unsigned char*>(colorArr.data() + row + x0);
+        const auto count = static_cast<size_t>(x1 - x0 + 1) * sizeof(Color32);
+        if (!changed) {
+            unsigned char any = 0;
+            for (size_t k = 0; k < count; ++k) any |= bytes[k];
+            changed = any != 0;
         }
+        std::memset(bytes, 0, count);
     }
     if (!changed) return;
 
@@ -272,15 +288,22 @@ bool Destructible::IsNotDestroyPoints(std::span<const Vector2> points) {
 
 bool Destructible::AnySolidInDisc(PixelPoint c, int r, int columnStep, int rowStep) {
     const int w = WidthPixel(), h = HeightPixel();
+    const Color32* data = colorArr.data();
+    const auto size = static_cast<int64_t>(colorArr.size());
+    // IsSolidPixel without the calls: this runs on every lasting contact of every missile.
+    auto solid = [&](int64_t x, int64_t y) {
+        if (x < 0 || y < 0 || x >= w || y >= h) return false;
+        int64_t index = x + y * w;
+        return index < size && !data[index].IsClear();
+    };
     const int64_t rr = static_cast<int64_t>(r) * r;
     OffsetRange columns = UsefulOffsets(c.x, w, r, columnStep);
     for (int64_t i = columns.first; i <= columns.last; i += columnStep) {
         int64_t top = RoundToPixel(std::sqrt(static_cast<double>(rr - i * i)));
         OffsetRange rows = UsefulOffsets(c.y, h, top, rowStep);
         for (int64_t j = rows.first; j <= rows.last; j += rowStep) {
-            auto xp = static_cast<int>(c.x + i), xm = static_cast<int>(c.x - i);
-            auto yp = static_cast<int>(c.y + j), ym = static_cast<int>(c.y - j);
-            if (IsSolidPixel(xp, yp) || IsSolidPixel(xm, yp) || IsSolidPixel(xp, ym) || IsSolidPixel(xm, ym))
+            if (solid(c.x + i, c.y + j) || solid(c.x - i, c.y + j) || solid(c.x + i, c.y - j) ||
+                solid(c.x - i, c.y - j))
                 return true;
         }
     }
@@ -303,18 +326,41 @@ bool Destructible::IsNotDestroyArea(Vector3 position, float explosionRange) {
 
 // --- Regrowth and erosion --------------------------------------------------------------------------------
 
-template <class Visit>
-void Destructible::WalkOutward(Visit&& visit) {
+template <class SolidAt, class Act>
+void Destructible::WalkOutward(SolidAt&& solidAt, Act&& act) {
     const int w = WidthPixel(), h = HeightPixel();
     const int mx = w / 2, my = h / 2;
-    for (int y = 0; y < h; ++y)
-        for (int x = mx; x < w; ++x) visit(PixelPoint{x, y}, PixelPoint{x - 1, y}, x == mx);
-    for (int y = 0; y < h; ++y)
-        for (int x = mx; x >= 0; --x) visit(PixelPoint{x, y}, PixelPoint{x + 1, y}, x == mx);
-    for (int x = 0; x < w; ++x)
-        for (int y = my; y >= 0; --y) visit(PixelPoint{x, y}, PixelPoint{x, y + 1}, y == my);
-    for (int x = 0; x < w; ++x)
-        for (int y = my; y < h; ++y) visit(PixelPoint{x, y}, PixelPoint{x, y - 1}, y == my);
+    bool seen = false, gap = false;
+    // A solid pixel after a gap closes it, the first clear pixel after a solid one opens one: both act.
+    auto visit = [&](PixelPoint p, PixelPoint q) {
+        std::optional<bool> solid = solidAt(p);
+        if (!solid) return;
+        if (*solid) {
+            if (seen && gap) act(p, q);
+            seen = true;
+            gap = false;
+        } else if (seen && !gap) {
+            act(p, q);
+            gap = true;
+        }
+    };
+    auto walk = [&] { seen = gap = false; };
+    for (int y = 0; y < h; ++y) {
+        walk();
+        for (int x = mx; x < w; ++x) visit({x, y}, {x - 1, y});
+    }
+    for (int y = 0; y < h; ++y) {
+        walk();
+        for (int x = mx; x >= 0; --x) visit({x, y}, {x + 1, y});
+    }
+    for (int x = 0; x < w; ++x) {
+        walk();
+        for (int y = my; y >= 0; --y) visit({x, y}, {x, y + 1});
+    }
+    for (int x = 0; x < w; ++x) {
+        walk();
+        for (int y = my; y < h; ++y) visit({x, y}, {x, y - 1});
+    }
 }
 
 bool Destructible::Recover() {
@@ -322,30 +368,20 @@ bool Destructible::Recover() {
     std::vector<uint8_t> handled(colorArr.size(), 0);
     size_t painted = 0;
     const Color32 paint = recoverColor;
-    auto paintAt = [&](int i) {
-        if (handled[i]) return;
-        handled[i] = 1;
-        ++painted;
-        colorArr[i] = paint;
-    };
-    bool seen = false, gap = false;
-    WalkOutward([&](PixelPoint p, PixelPoint, bool first) {
-        if (first) seen = gap = false;
-        int i = PixelIndex(p.x, p.y);
-        if (i < 0 || originColorArr[i].IsClear()) return;
-        if (!colorArr[i].IsClear()) {
-            if (seen && gap) {
-                paintAt(i);
-                gap = false;
-            } else {
-                seen = true;
-                gap = false;
-            }
-        } else if (seen && !gap) {
-            paintAt(i);
-            gap = true;
-        }
-    });
+    // Only what the pristine piece had takes part; the pixel where the walk acts is painted.
+    WalkOutward(
+        [&](PixelPoint p) -> std::optional<bool> {
+            int i = PixelIndex(p.x, p.y);
+            if (i < 0 || originColorArr[i].IsClear()) return std::nullopt;
+            return !colorArr[i].IsClear();
+        },
+        [&](PixelPoint p, PixelPoint) {
+            int i = PixelIndex(p.x, p.y);
+            if (handled[i]) return;
+            handled[i] = 1;
+            ++painted;
+            colorArr[i] = paint;
+        });
     UploadNow();
     return painted > 0;
 }
@@ -354,29 +390,15 @@ bool Destructible::Cutting() {
     if (!HasPixels()) return false;
     std::vector<uint8_t> handled(colorArr.size(), 0);
     size_t cut = 0;
-    auto cutAt = [&](PixelPoint q) {
-        int i = PixelIndex(q.x, q.y);
-        if (i < 0 || handled[i]) return;
-        handled[i] = 1;
-        ++cut;
-        colorArr[i] = Color32{};
-    };
-    bool seen = false, gap = false;
-    WalkOutward([&](PixelPoint p, PixelPoint q, bool first) {
-        if (first) seen = gap = false;
-        if (IsSolidPixel(p.x, p.y)) {
-            if (seen && gap) {
-                cutAt(q);
-                gap = false;
-            } else {
-                seen = true;
-                gap = false;
-            }
-        } else if (seen && !gap) {
-            cutAt(q);
-            gap = true;
-        }
-    });
+    // Every position takes part; the position met just before the one where the walk acts is cleared.
+    WalkOutward([&](PixelPoint p) -> std::optional<bool> { return IsSolidPixel(p.x, p.y); },
+                [&](PixelPoint, PixelPoint q) {
+                    int i = PixelIndex(q.x, q.y);
+                    if (i < 0 || handled[i]) return;
+                    handled[i] = 1;
+                    ++cut;
+                    colorArr[i] = Color32{};
+                });
     UploadNow();
     return cut > 0;
 }

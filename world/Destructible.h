@@ -57,7 +57,7 @@ struct PixelPoint {
 
 class Destructible : public Component {
   public:
-    static constexpr float kApplyDelay = 0.07f;          // real time
+    static constexpr float kApplyDelay = 0.07f;  // real time
     static constexpr float kActivationInvincibility = 0.1f;
     static constexpr float kHoleVolume = 0.5f;
 
@@ -127,10 +127,10 @@ class Destructible : public Component {
     bool AnySolidInDisc(PixelPoint c, int r, int columnStep, int rowStep);
     // Writes the live array into the texture and uploads it now.
     void UploadNow();
-    // The outward walks shared by Recover and Cutting: for each pass and walk, `visit(p, q)` with the
-    // position p and the one met just before it on the walk.
-    template <class Visit>
-    void WalkOutward(Visit&& visit);
-
-    ScopedConnection continueConnection_;
+    // The outward walks shared by Recover and Cutting: every row from the middle column to the right, then
+    // to the left, every column from the middle row down, then up, each walk with its own gap state.
+    // `solidAt(p)` is whether p is solid, or none when p takes no part; `act(p, q)` runs where a gap closes
+    // or opens, q being the position met just before p.
+    template <class SolidAt, class Act>
+    void WalkOutward(SolidAt&& solidAt, Act&& act);
 };

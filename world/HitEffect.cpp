@@ -50,11 +50,12 @@ void HitEffect::StartHitEffect() {
     if (isAlly && hitPanelImage) {
         UI::Image* panel = hitPanelImage.get();
         Tween* in = Tween::ToBlendable(
-            panel, [panel] { return panel->color; }, [panel](Color c) { panel->color = c; }, kPanelColor, kPanelIn);
+            panel, [panel] { return panel->color; }, [panel](Color c) { panel->color = c; }, kPanelColor,
+            kPanelIn);
         in->SetUpdate(true)->OnComplete([panel, done] {
             Tween::ToBlendable(
-                panel, [panel] { return panel->color; }, [panel](Color c) { panel->color = c; }, Color::clear(),
-                kPanelOut)
+                panel, [panel] { return panel->color; }, [panel](Color c) { panel->color = c; },
+                Color::clear(), kPanelOut)
                 ->SetUpdate(true)
                 ->OnComplete(done);
         });
@@ -69,7 +70,8 @@ void HitEffect::StartHitEffect() {
     for (SpriteRenderer* piece : pieces) {
         Ref<SpriteRenderer> target = piece;
         sequence->Insert(0.f, PieceColor(piece, kHitColor, kFlashIn)->OnComplete([target, done] {
-            if (target) PieceColor(target.get(), Color::clear(), kFlashOut)->SetUpdate(true)->OnComplete(done);
+            if (target)
+                PieceColor(target.get(), Color::clear(), kFlashOut)->SetUpdate(true)->OnComplete(done);
         }));
     }
     sequence->SetUpdate(true);

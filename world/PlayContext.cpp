@@ -44,11 +44,16 @@ float PlantBonus(float PlantStat::*stat, const std::function<bool(PlantType)>& f
 bool PlantFitsCategory(PlantType type, int categoryNumber) {
     if (type == PlantType::All) return true;
     switch (categoryNumber) {
-        case 0: return type == PlantType::First;
-        case 1: return type == PlantType::Second;
-        case 2: return type == PlantType::Forth;
-        case 3: return type == PlantType::Third;
-        default: return false;
+        case 0:
+            return type == PlantType::First;
+        case 1:
+            return type == PlantType::Second;
+        case 2:
+            return type == PlantType::Forth;
+        case 3:
+            return type == PlantType::Third;
+        default:
+            return false;
     }
 }
 

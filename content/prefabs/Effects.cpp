@@ -22,10 +22,20 @@ struct ExplosionLook {
     bool destroyAtEnd;
     int sortingOrder;
 };
-const ExplosionLook kMissileExplosion{.texels = 48, .frames = 6, .seed = 11, .frameTime = 0.05f, .life = 0.35f,
-                                      .destroyAtEnd = false, .sortingOrder = 40};
-const ExplosionLook kPlanetExplosion{.texels = 160, .frames = 8, .seed = 23, .frameTime = 0.07f, .life = 0.6f,
-                                     .destroyAtEnd = true, .sortingOrder = 45};
+const ExplosionLook kMissileExplosion{.texels = 48,
+                                      .frames = 6,
+                                      .seed = 11,
+                                      .frameTime = 0.05f,
+                                      .life = 0.35f,
+                                      .destroyAtEnd = false,
+                                      .sortingOrder = 40};
+const ExplosionLook kPlanetExplosion{.texels = 160,
+                                     .frames = 8,
+                                     .seed = 23,
+                                     .frameTime = 0.07f,
+                                     .life = 0.6f,
+                                     .destroyAtEnd = true,
+                                     .sortingOrder = 45};
 
 std::vector<std::shared_ptr<Sprite>> Frames(const ExplosionLook& look) {
     std::vector<std::shared_ptr<Sprite>> sprites;
@@ -34,13 +44,15 @@ std::vector<std::shared_ptr<Sprite>> Frames(const ExplosionLook& look) {
     return sprites;
 }
 
-void BuildExplosion(GameObject& go, const ExplosionLook& look, const std::vector<std::shared_ptr<Sprite>>& frames) {
+void BuildExplosion(GameObject& go, const ExplosionLook& look,
+                    const std::vector<std::shared_ptr<Sprite>>& frames) {
     auto* sr = go.AddComponent<SpriteRenderer>();
     sr->sortingOrder = look.sortingOrder;
     sr->sprite = frames.empty() ? nullptr : frames.front();
     auto* anim = go.AddComponent<SpriteChangeAnim>();
     anim->playOnAwake = true;
-    anim->spriteGroups.push_back(SpriteGroup{.loop = false, .intervalTime = look.frameTime, .sprites = frames});
+    anim->spriteGroups.push_back(
+        SpriteGroup{.loop = false, .intervalTime = look.frameTime, .sprites = frames});
     auto* ctrl = go.AddComponent<ParticleCtrl>();
     ctrl->time = look.life;
     ctrl->isDestroy = look.destroyAtEnd;
@@ -48,7 +60,8 @@ void BuildExplosion(GameObject& go, const ExplosionLook& look, const std::vector
 
 Template ExplosionTemplate(const char* name, const ExplosionLook& look) {
     auto frames = std::make_shared<std::vector<std::shared_ptr<Sprite>>>(Frames(look));
-    return Template{.name = name, .build = [look, frames](GameObject& go) { BuildExplosion(go, look, *frames); }};
+    return Template{.name = name,
+                    .build = [look, frames](GameObject& go) { BuildExplosion(go, look, *frames); }};
 }
 }  // namespace
 

@@ -24,9 +24,9 @@ std::shared_ptr<Sprite> PieceSprite(const PieceSpec& spec) {
     Key key{spec.texels, spec.innerFraction, spec.look, spec.seed};
     auto it = cache.find(key);
     if (it != cache.end()) return it->second;
-    std::shared_ptr<Texture> texture = spec.innerFraction > 0.f
-                                           ? PlanetArt::Ring(spec.texels, spec.innerFraction, spec.look, spec.seed)
-                                           : PlanetArt::Disc(spec.texels, spec.look, spec.seed);
+    std::shared_ptr<Texture> texture =
+        spec.innerFraction > 0.f ? PlanetArt::Ring(spec.texels, spec.innerFraction, spec.look, spec.seed)
+                                 : PlanetArt::Disc(spec.texels, spec.look, spec.seed);
     return cache[key] = Sprite::Create(texture, kPixelsPerUnit);
 }
 }  // namespace

@@ -24,8 +24,8 @@ namespace PlanetPieces {
 
 struct PieceSpec {
     std::string name;
-    int texels = 128;            // the square texture's side; the piece is texels / 100 world units wide
-    float innerFraction = 0.f;   // 0: a disc; else a ring whose hole is this share of the radius
+    int texels = 128;           // the square texture's side; the piece is texels / 100 world units wide
+    float innerFraction = 0.f;  // 0: a disc; else a ring whose hole is this share of the radius
     PlanetLook look = PlanetLook::Rock;
     uint32_t seed = 1;
     float solidity = 1.f;

@@ -60,8 +60,8 @@ std::shared_ptr<Sprite> LauncherSprite(const ShooterTuning& t) {
     canvas.FillRoundRect(0, 0, w, h / 2, 5, t.body);
     canvas.FillCircle(w * 0.5f, h * 0.25f, w * 0.22f, Palette::Mix(t.body, Palette::White, 0.35f));
     // The pivot at the turret's foot, so that a mount point is where the launcher stands.
-    return Sprite::Create(canvas.ToTexture("Launcher"), Rect{0.f, 0.f, static_cast<float>(w), static_cast<float>(h)},
-                          {0.5f, 0.1f});
+    return Sprite::Create(canvas.ToTexture("Launcher"),
+                          Rect{0.f, 0.f, static_cast<float>(w), static_cast<float>(h)}, {0.5f, 0.1f});
 }
 
 void BuildMissile(GameObject& go, const MissileTuning& t, const std::shared_ptr<Sprite>& sprite) {
@@ -116,8 +116,9 @@ Template SingleMissile() {
 Template SingleMissileShooter() {
     static const Template tpl = [] {
         auto sprite = LauncherSprite(kSingleMissileShooter);
-        return Template{.name = "SingleMissileShooter",
-                        .build = [sprite](GameObject& go) { BuildLauncher(go, kSingleMissileShooter, sprite); }};
+        return Template{.name = "SingleMissileShooter", .build = [sprite](GameObject& go) {
+                            BuildLauncher(go, kSingleMissileShooter, sprite);
+                        }};
     }();
     return tpl;
 }

@@ -53,6 +53,7 @@ void BuildMain() {
     BuildPlayerPlanet();
     BuildPlayHud();
     BuildLobbyPanels();
+    RaiseStageDialogs();
     BuildMainMusic();
 }
 

@@ -75,9 +75,10 @@ const JoystickTuning kJoystick{};
 struct GuideTuning {
     int dots = 12;
     int defaultGuideDotsNum = 6;
-    float dotSeparation = 3.f;  // physics steps
-    float dotShift = 3.f;
-    float dotSize = 0.12f;  // world units
+    // Spread so the six plain dots reach well past the planet's rim.
+    float dotSeparation = 10.f;  // physics steps
+    float dotShift = 6.f;
+    float dotSize = 0.3f;  // world units
 };
 const GuideTuning kGuide{};
 
@@ -99,11 +100,16 @@ struct Layout {
     float segmentGap = 8.f;
     Placement myTurnPanel{.position = {0.f, -300.f}, .size = {560.f, 130.f}};
     Placement iceTurnPanel{.anchor = {0.5f, 0.f}, .position = {0.f, 240.f}, .size = {320.f, 70.f}};
-    Placement progress{.anchor = {0.5f, 1.f}, .position = {0.f, -200.f}, .size = {760.f, 24.f}};
+    // Where the lobby's stage progress rests, which has slid away by then; clear of the pause button.
+    Placement progress{.anchor = {0.5f, 1.f}, .position = {0.f, -100.f}, .size = {700.f, 24.f}};
     Placement stagePanel{.position = {0.f, 300.f}, .size = {900.f, 150.f}};
-    Placement reloadPanel{.position = {0.f, 1200.f}, .size = {980.f, 130.f}};  // rests above the screen
-    float reloadSlotStep = 135.f;
-    Placement scorePanel{.anchor = {0.5f, 1.f}, .position = {0.f, -200.f}, .size = {600.f, 90.f}};
+    // Rests above the screen until play slides it down. Shifted left so the row ends short of the shop
+    // button, which stays on the right at the row's height.
+    Placement reloadPanel{.position = {-85.f, 1200.f}, .size = {800.f, 120.f}};
+    float reloadSlotStep = 112.f;
+    float reloadSlotSize = 100.f;
+    // Endless only: under the slot row, clear of the reload column on the left.
+    Placement scorePanel{.anchor = {0.5f, 1.f}, .position = {0.f, -475.f}, .size = {560.f, 90.f}};
 };
 const Layout kLayout{};
 
@@ -302,10 +308,12 @@ void BuildReloadSlots(Transform* panel, ShooterEquipmentMgr* loadout, bool endle
     for (int i = 0; i < 7; ++i) {
         Placement at{.position = endless ? Vector2{0.f, 390.f - 130.f * static_cast<float>(i)}
                                          : Vector2{step * (static_cast<float>(i) - 3.f), 0.f},
-                     .size = {110.f, 110.f}};
+                     .size = {kLayout.reloadSlotSize, kLayout.reloadSlotSize}};
         UI::Image* slot = SceneKit::MakeImage("Slot_" + std::to_string(i), panel, at, Color::white(), frame);
+        // Hidden until a mounted shooter puts its icon in: an empty slot shows only its frame.
         UI::Image* item =
-            SceneKit::MakeImage("Item", slot->transform(), {.size = {80.f, 80.f}}, Color::white());
+            SceneKit::MakeImage("Item", slot->transform(), {.size = {72.f, 72.f}}, Color::white());
+        item->gameObject()->SetActive(false);
         UI::Image* mask = SceneKit::MakeImage("Mask", slot->transform(), kFill, Color(0.f, 0.f, 0.f, 0.6f));
         mask->type = UI::Image::Type::Filled;
         mask->fillMethod = UI::Image::FillMethod::Vertical;

@@ -35,10 +35,18 @@ struct PlanetTuning {
     Vector3 position{0.f, -3.2f, 0.f};
     // The skin pieces' solidity until a skin is dressed (the first skin's value).
     float solidity = 20.f;
-    PlanetPieces::PieceSpec skin{.name = "Skin", .texels = 180, .innerFraction = 0.5f, .look = PlanetLook::Jungle,
-                                 .seed = 7, .sortingOrder = 5};
-    PlanetPieces::PieceSpec core{.name = "Core", .texels = 90, .look = PlanetLook::Lava, .seed = 8,
-                                 .isCenter = true, .sortingOrder = 6};
+    PlanetPieces::PieceSpec skin{.name = "Skin",
+                                 .texels = 180,
+                                 .innerFraction = 0.5f,
+                                 .look = PlanetLook::Jungle,
+                                 .seed = 7,
+                                 .sortingOrder = 5};
+    PlanetPieces::PieceSpec core{.name = "Core",
+                                 .texels = 90,
+                                 .look = PlanetLook::Lava,
+                                 .seed = 8,
+                                 .isCenter = true,
+                                 .sortingOrder = 6};
 };
 const PlanetTuning kPlanet{};
 
@@ -87,8 +95,12 @@ ParticleSystem* MakeComeBackParticle(Transform* parent) {
 ShooterEquipmentMgr* MakeLoadout(Transform* skin, Transform* centre, CannonAim* aim) {
     GameObject* group = GameObject::Create("Shooters_1", skin);
     auto* loadout = group->AddComponent<ShooterEquipmentMgr>();
-    Ref<ShooterEquipment>* slots[] = {&loadout->main,            &loadout->side_left,   &loadout->side_right,
-                                      &loadout->sideBottom_left, &loadout->sideBottom_right, &loadout->bottom_left,
+    Ref<ShooterEquipment>* slots[] = {&loadout->main,
+                                      &loadout->side_left,
+                                      &loadout->side_right,
+                                      &loadout->sideBottom_left,
+                                      &loadout->sideBottom_right,
+                                      &loadout->bottom_left,
                                       &loadout->bottom_right};
     int i = 0;
     for (const MountSpot& spot : kMounts) {
@@ -139,8 +151,8 @@ void BuildPlayerPlanet() {
     hit->particle = MakeComeBackParticle(root->transform());
     UI::Canvas* canvas = GameObject::FindObjectOfType<UI::Canvas>(true);
     if (!canvas) canvas = SceneKit::MakeCanvas();
-    UI::Image* panel =
-        SceneKit::MakeImage("HitPanel", canvas->transform(), {.size = {0.f, 0.f}, .stretch = true}, Color::clear());
+    UI::Image* panel = SceneKit::MakeImage("HitPanel", canvas->transform(),
+                                           {.size = {0.f, 0.f}, .stretch = true}, Color::clear());
     panel->raycastTarget = false;
     hit->hitPanelImage = panel;
     auto* death = skinObject->AddComponent<DestroyPlanet>();

@@ -88,24 +88,33 @@ struct Look {
     Color diamond = Palette::Cyan;
     int titleSize = 72;
     int labelSize = 48;
+    int walletSize = 44;
     int rowSize = 44;
     int buttonSize = 44;
 };
 const Look kLook{};
 
+// From the top down: the wallet row above the lobby's stage progress (which rests 78 below the top), the
+// stage selector under that progress and above the play HUD's reload row (the slots slide to 460 below the
+// top, 360 in the endless mode). The arrows sit inside the lobby's back button column.
 struct Layout {
-    Placement goldIcon{.anchor = {0.5f, 1.f}, .position = {-380.f, -80.f}, .size = {72.f, 72.f}};
-    Placement goldText{.anchor = {0.5f, 1.f}, .position = {-220.f, -80.f}, .size = {220.f, 72.f}};
-    Placement diamondIcon{.anchor = {0.5f, 1.f}, .position = {40.f, -80.f}, .size = {72.f, 72.f}};
-    Placement diamondText{.anchor = {0.5f, 1.f}, .position = {200.f, -80.f}, .size = {220.f, 72.f}};
+    Placement goldIcon{.anchor = {0.5f, 1.f}, .position = {-380.f, -40.f}, .size = {56.f, 56.f}};
+    Placement goldText{.anchor = {0.5f, 1.f}, .position = {-220.f, -40.f}, .size = {220.f, 60.f}};
+    Placement diamondIcon{.anchor = {0.5f, 1.f}, .position = {40.f, -40.f}, .size = {56.f, 56.f}};
+    Placement diamondText{.anchor = {0.5f, 1.f}, .position = {200.f, -40.f}, .size = {220.f, 60.f}};
     Placement pauseButton{.anchor = {1.f, 1.f}, .position = {-80.f, -80.f}, .size = {100.f, 100.f}};
-    Placement stageText{.position = {0.f, 560.f}, .size = {820.f, 110.f}};
-    Placement leftArrow{.position = {-470.f, 560.f}, .size = {110.f, 110.f}};
-    Placement rightArrow{.position = {470.f, 560.f}, .size = {110.f, 110.f}};
+    Placement stageText{.position = {0.f, 715.f}, .size = {600.f, 100.f}};
+    Placement leftArrow{.position = {-350.f, 715.f}, .size = {90.f, 90.f}};
+    Placement rightArrow{.position = {350.f, 715.f}, .size = {90.f, 90.f}};
     Placement startButton{.position = {0.f, -550.f}, .size = {440.f, 160.f}};
     Placement dialog{.size = {900.f, 1300.f}};
     Placement smallDialog{.size = {860.f, 700.f}};
     Placement title{.position = {0.f, 520.f}, .size = {820.f, 110.f}};
+    // The clear panel's stars sit inside its top, the title under them.
+    Placement clearTitle{.position = {0.f, 420.f}, .size = {820.f, 110.f}};
+    Placement clearStars{.position = {0.f, 565.f}, .size = {600.f, 120.f}};
+    float clearStarStep = 200.f;
+    float clearStarSize = 100.f;
     float firstRowY = 320.f;
     float rowStep = 130.f;
     Placement totals{.position = {0.f, -90.f}, .size = {820.f, 110.f}};
@@ -291,10 +300,10 @@ Managers BuildManagers() {
 
 void BuildHud(Transform* canvas, const Managers& m, const Sprites& sprites) {
     SceneKit::MakeImage("GoldIcon", canvas, kLayout.goldIcon, Color::white(), sprites.gold);
-    m.wallet->goldText = Label("GoldText", canvas, kLayout.goldText, "0", kLook.labelSize, kLook.gold);
+    m.wallet->goldText = Label("GoldText", canvas, kLayout.goldText, "0", kLook.walletSize, kLook.gold);
     SceneKit::MakeImage("DiamondIcon", canvas, kLayout.diamondIcon, Color::white(), sprites.diamond);
     m.wallet->diamondText =
-        Label("DiamondText", canvas, kLayout.diamondText, "0", kLook.labelSize, kLook.diamond);
+        Label("DiamondText", canvas, kLayout.diamondText, "0", kLook.walletSize, kLook.diamond);
     ButtonClick_UI* buttons = m.buttons;
     UI::Button* pause = MakeButton("PauseButton", canvas, kLayout.pauseButton, Palette::Steel, "II", buttons,
                                    [buttons] { buttons->PauseButtonClicked(); });
@@ -356,7 +365,7 @@ void BuildResultPanel(Transform* canvas, const Managers& m, const Sprites& sprit
     ButtonClick_UI* buttons = m.buttons;
     UI::RectTransform* panel = MakeDialog("StageResultPanel", canvas, kLayout.dialog);
     stage->stageResultPanel = panel->parent()->gameObject();
-    Label("Title", panel, kLayout.title, "STAGE CLEAR", kLook.titleSize, kLook.gold);
+    Label("Title", panel, kLayout.clearTitle, "STAGE CLEAR", kLook.titleSize, kLook.gold);
 
     ResultRow planets = MakeRow("DestroyPlanetInfo", panel, 0, sprites.planet, sprites.gold);
     stage->destroyPlanetInfo = planets.row;
@@ -407,14 +416,13 @@ void BuildResultPanel(Transform* canvas, const Managers& m, const Sprites& sprit
     MakeButton("NextButton", panel, kLayout.rightButton, kLook.next, "NEXT", buttons,
                [buttons] { buttons->NextStageButtonClicked(); });
 
-    GameObject* burst =
-        SceneKit::MakeRect("StageClearParticle", canvas, {.position = {0.f, 760.f}, .size = {600.f, 140.f}})
-            ->gameObject();
+    GameObject* burst = SceneKit::MakeRect("StageClearParticle", canvas, kLayout.clearStars)->gameObject();
     for (int i = 0; i < 3; ++i)
-        SceneKit::MakeImage("Star", burst->transform(),
-                            {.position = {-200.f + 200.f * static_cast<float>(i), i == 1 ? 20.f : 0.f},
-                             .size = {120.f, 120.f}},
-                            Color::white(), sprites.star);
+        SceneKit::MakeImage(
+            "Star", burst->transform(),
+            {.position = {kLayout.clearStarStep * static_cast<float>(i - 1), i == 1 ? 15.f : 0.f},
+             .size = {kLayout.clearStarSize, kLayout.clearStarSize}},
+            Color::white(), sprites.star);
     burst->SetActive(false);
     stage->stageClearParticle = burst;
 }
@@ -583,6 +591,15 @@ void BuildStageSpine() {
     BuildRoulette(ui, m);
     BuildRateUs(ui, m);
     BuildCredits(ui, m);
+}
+
+void RaiseStageDialogs() {
+    UI::Canvas* canvas = GameObject::FindObjectOfType<UI::Canvas>(true);
+    if (!canvas) return;
+    // In build order, which is the order they stack in among themselves.
+    for (const char* name : {"StageResultPanel", "StageClearParticle", "FailResultPanel",
+                             "ResultPanel_Infinit", "PausePanel", "Roulette", "RateUs", "CreditPanel"})
+        if (Transform* dialog = canvas->transform()->Find(name)) dialog->SetAsLastSibling();
 }
 
 }  // namespace Scenes

@@ -30,9 +30,11 @@ using TestPieces::SolidCount;
 std::set<std::pair<int, int>> ReferenceDisc(int cx, int cy, int r, int w, int h) {
     std::set<std::pair<int, int>> out;
     for (int i = 0; i <= r; ++i) {
-        int top = static_cast<int>(std::nearbyint(std::sqrt(static_cast<double>(r) * r - static_cast<double>(i) * i)));
+        int top = static_cast<int>(
+            std::nearbyint(std::sqrt(static_cast<double>(r) * r - static_cast<double>(i) * i)));
         for (int j = 0; j <= top; ++j)
-            for (auto [x, y] : {std::pair{cx + i, cy + j}, {cx - i, cy + j}, {cx + i, cy - j}, {cx - i, cy - j}})
+            for (auto [x, y] :
+                 {std::pair{cx + i, cy + j}, {cx - i, cy + j}, {cx + i, cy - j}, {cx - i, cy - j}})
                 if (x >= 0 && x < w && y >= 0 && y < h) out.insert({x, y});
     }
     return out;
@@ -48,7 +50,8 @@ std::set<std::pair<int, int>> ClearedPixels(Destructible& piece) {
 
 class DestructibleTest : public HeadlessFixture {};
 
-// --- Holes ---------------------------------------------------------------------------------------------------
+// --- Holes
+// ---------------------------------------------------------------------------------------------------
 
 struct HoleCase {
     const char* name;
@@ -208,21 +211,20 @@ TEST_F(DestructibleTest, PointTestsReadThePixelUnderThePointInThePiecesFrame) {
     // the world's left.
     auto upperHalf = [](int, int y) { return y >= 32 ? TestPieces::Solid(0, 0) : Color32{}; };
     Destructible* upright = MakePiece({.size = 64, .paint = upperHalf}, {1.f, 1.f, 0.f});
-    Destructible* turned = MakePiece({.size = 64, .paint = upperHalf}, {-1.f, 1.f, 0.f}, "EnemyDestructible", 90.f);
+    Destructible* turned =
+        MakePiece({.size = 64, .paint = upperHalf}, {-1.f, 1.f, 0.f}, "EnemyDestructible", 90.f);
     struct Case {
         Destructible* piece;
         Vector3 point;
         bool solid;
     };
     const Case cases[] = {
-        {upright, {1.f, 1.2f, 5.f}, true},    // z plays no part
-        {upright, {1.f, 0.8f, 0.f}, false},
-        {upright, {1.31f, 1.1f, 0.f}, true},   // column 63, the last one
-        {upright, {1.33f, 1.1f, 0.f}, false},  // column 65, outside
-        {upright, {0.68f, 1.1f, 0.f}, true},   // column 0
-        {upright, {0.67f, 1.1f, 0.f}, false},  // column -1
-        {turned, {-1.2f, 1.f, 0.f}, true},
-        {turned, {-0.8f, 1.f, 0.f}, false},
+        {upright, {1.f, 1.2f, 5.f}, true},                                          // z plays no part
+        {upright, {1.f, 0.8f, 0.f}, false},   {upright, {1.31f, 1.1f, 0.f}, true},  // column 63, the last one
+        {upright, {1.33f, 1.1f, 0.f}, false},                                       // column 65, outside
+        {upright, {0.68f, 1.1f, 0.f}, true},                                        // column 0
+        {upright, {0.67f, 1.1f, 0.f}, false},                                       // column -1
+        {turned, {-1.2f, 1.f, 0.f}, true},    {turned, {-0.8f, 1.f, 0.f}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.point.x << ", " << c.point.y);
@@ -239,8 +241,8 @@ TEST_F(DestructibleTest, AreaTestsSampleTheirGridAndStopAtTheFirstSolidPixel) {
     // One solid pixel, placed where each sampling grid does or does not look.
     struct Case {
         const char* name;
-        int px, py;        // the solid pixel
-        float radius;      // world units: the collider's radius, or the range (the disc is half of it)
+        int px, py;    // the solid pixel
+        float radius;  // world units: the collider's radius, or the range (the disc is half of it)
         bool collider;
         bool found;
     };
@@ -255,7 +257,9 @@ TEST_F(DestructibleTest, AreaTestsSampleTheirGridAndStopAtTheFirstSolidPixel) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto one = [&c](int x, int y) { return x == c.px && y == c.py ? TestPieces::Solid(x, y) : Color32{}; };
+        auto one = [&c](int x, int y) {
+            return x == c.px && y == c.py ? TestPieces::Solid(x, y) : Color32{};
+        };
         Destructible* piece = MakePiece({.size = 64, .paint = one});
         bool found;
         if (c.collider) {
@@ -355,7 +359,8 @@ TEST_F(DestructibleTest, ALaterCloneOfAnotherSizeKeepsTheCachedSizesAndStaysInBo
     piece->Cutting();
 }
 
-// --- Solidity ------------------------------------------------------------------------------------------------
+// --- Solidity
+// ------------------------------------------------------------------------------------------------
 
 class HeldAbilities : public AbilitySelect_UI {
   public:
@@ -400,9 +405,10 @@ TEST_F(DestructibleTest, ThePlayersPiecesTakeTheSkinWithItsPlantsAndTheExtraLife
         {"plants add up on the base", [&] { plant(PlantType::All, 20.f); }, 26.f},
         {"a plant without the stat adds nothing", [&] { plant(PlantType::All, -1.f); }, 26.f},
         {"an unset mount adds nothing", [&] { plant(PlantType::All, 50.f)->isSet = false; }, 26.f},
-        {"ExtraLife held but a life left", [&] {
-             abilities->extraLife = std::make_shared<AbilityInfo>("ExtraLife", "", "", 10, 0, false, false, 0.f, 0.f,
-                                                                  0.f, 0.f, Price{});
+        {"ExtraLife held but a life left",
+         [&] {
+             abilities->extraLife = std::make_shared<AbilityInfo>("ExtraLife", "", "", 10, 0, false, false,
+                                                                  0.f, 0.f, 0.f, 0.f, Price{});
          },
          26.f},
         {"ExtraLife at level 0 with no life left halves it", [&] { stage->Life = 0; }, 13.f},

@@ -67,8 +67,8 @@ inline Destructible* AddPiece(GameObject& go, const std::string& tag, const Piec
 }
 
 // A lone piece (no planet) at `position`.
-inline Destructible* MakePiece(const PieceSpec& spec, Vector3 position = {}, const std::string& tag = "EnemyDestructible",
-                               float rotation = 0.f) {
+inline Destructible* MakePiece(const PieceSpec& spec, Vector3 position = {},
+                               const std::string& tag = "EnemyDestructible", float rotation = 0.f) {
     Destructible* piece = nullptr;
     Template tpl{.name = spec.name, .build = [&](GameObject& go) { piece = AddPiece(go, tag, spec); }};
     Instantiate(tpl, position, rotation);
@@ -86,7 +86,8 @@ struct TestPlanet {
 // A planet whose root carries Planet, HitEffect and DestroyPlanet, with concentric pieces (each centred on
 // the root); the pieces marked isCenter are its cores.
 inline TestPlanet MakePlanet(const std::vector<PieceSpec>& layers, Vector3 position = {},
-                             const std::string& tag = "EnemyDestructible", PlanetSize size = PlanetSize::Small) {
+                             const std::string& tag = "EnemyDestructible",
+                             PlanetSize size = PlanetSize::Small) {
     TestPlanet out;
     Template tpl{.name = "Planet", .build = [&](GameObject& root) {
                      root.tag = tag;
@@ -107,6 +108,42 @@ inline TestPlanet MakePlanet(const std::vector<PieceSpec>& layers, Vector3 posit
                          out.planet->destructibles.push_back(piece);
                          if (layer.isCenter) out.planet->centerPlanet.push_back(piece);
                          out.pieces.push_back(piece);
+                     }
+                     out.planet->centerTr = root.transform();
+                     out.planet->destroyPlanet = out.death;
+                 }};
+    Instantiate(tpl, position, 0.f);
+    return out;
+}
+
+// The player's planet as "Main" lays it out: a root with Planet, the first layer carrying HitEffect and
+// DestroyPlanet (so that restoring the pieces brings the planet back), the other layers inside it.
+inline TestPlanet MakePlayerPlanet(const std::vector<PieceSpec>& layers, Vector3 position = {}) {
+    TestPlanet out;
+    const std::string tag = "AllyDestructible";
+    Template tpl{.name = "MyPlanet", .build = [&](GameObject& root) {
+                     out.root = &root;
+                     out.planet = root.AddComponent<Planet>();
+                     Transform* parent = root.transform();
+                     for (const PieceSpec& layer : layers) {
+                         GameObject* go = GameObject::Create(layer.name, parent);
+                         Destructible* piece = AddPiece(*go, tag, layer);
+                         if (!out.death) {
+                             out.hit = go->AddComponent<HitEffect>();
+                             out.hit->planet = out.planet;
+                             out.hit->isAlly = true;
+                             out.death = go->AddComponent<DestroyPlanet>();
+                             out.death->planet = out.planet;
+                             parent = go->transform();
+                         }
+                         piece->center = root.transform();
+                         out.planet->destructibles.push_back(piece);
+                         if (layer.isCenter) out.planet->centerPlanet.push_back(piece);
+                         out.pieces.push_back(piece);
+                     }
+                     for (Destructible* piece : out.pieces) {
+                         piece->destroyPlanet = out.death;
+                         piece->hitEffect = out.hit;
                      }
                      out.planet->centerTr = root.transform();
                      out.planet->destroyPlanet = out.death;
