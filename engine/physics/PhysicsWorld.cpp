@@ -1001,10 +1001,11 @@ void PhysicsWorld::Remove(Rigidbody2D* rb) {
     rb->proxy_ = nullptr;
 }
 
-void PhysicsWorld::Teleport(Rigidbody2D* rb, Vector2 position, float rotation) {
+void PhysicsWorld::Teleport(Rigidbody2D* rb, std::optional<Vector2> position, std::optional<float> rotation) {
     BodyProxy& bp = *rb->proxy_;
-    impl_->SyncBody(bp);  // keeps the transform's z current
-    bp.pose = {position, rotation};
+    impl_->SyncBody(bp);  // takes up a transform moved since the step, and keeps its z current
+    if (position) bp.pose.position = *position;
+    if (rotation) bp.pose.rotation = *rotation;
     impl_->Place(bp);
     impl_->WriteBack(bp);
 }

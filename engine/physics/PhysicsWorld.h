@@ -30,6 +30,8 @@
 // step or query.
 #pragma once
 
+#include <optional>
+
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -93,7 +95,9 @@ class PhysicsWorld final : public EngineSystem {
     void Remove(Collider2D* collider);
     void Add(Rigidbody2D* body);
     void Remove(Rigidbody2D* body);
-    void Teleport(Rigidbody2D* body, Vector2 position, float rotation);
+    // Places the body at once; a part left empty keeps its current value (the transform's, when the
+    // transform was moved since the last step).
+    void Teleport(Rigidbody2D* body, std::optional<Vector2> position, std::optional<float> rotation);
     static PhysicsWorld* Of(const physics_detail::ColliderProxy* proxy);
     static PhysicsWorld* Of(const physics_detail::BodyProxy* proxy);
     static Pose PoseOf(const physics_detail::BodyProxy* proxy);

@@ -29,7 +29,7 @@ float Rigidbody2D::rotation() const {
 
 void Rigidbody2D::SetPosition(Vector2 p) {
     if (PhysicsWorld* w = PhysicsWorld::Of(proxy_)) {
-        w->Teleport(this, p, rotation());
+        w->Teleport(this, p, std::nullopt);
         return;
     }
     transform()->SetPosition({p.x, p.y, transform()->position().z});
@@ -37,7 +37,7 @@ void Rigidbody2D::SetPosition(Vector2 p) {
 
 void Rigidbody2D::SetRotation(float degrees) {
     if (PhysicsWorld* w = PhysicsWorld::Of(proxy_)) {
-        w->Teleport(this, position(), degrees);
+        w->Teleport(this, std::nullopt, degrees);
         return;
     }
     transform()->SetRotation(degrees);

@@ -230,3 +230,21 @@ TEST_F(Rigidbody2DTest, BadValuesAreLoggedAndDefused) {
     ExpectNear(wild->velocity, {0, 0});
     EXPECT_EQ(log().CountContaining("non-finite motion"), 1u);
 }
+
+// A transform moved since the last step is where the body turns, not where it was.
+TEST_F(Rigidbody2DTest, SettingTheRotationKeepsATransformMoveMadeSinceTheStep) {
+    auto* rb = MakeWith<Rigidbody2D>("Body");
+    rb->bodyType = RigidbodyType2D::Kinematic;
+    Step(0.02f);
+    rb->transform()->SetPosition({3, 4, 0});
+    rb->SetRotation(90.f);
+    Step(0.02f);
+    EXPECT_NEAR(rb->transform()->position().x, 3.f, 1e-4);
+    EXPECT_NEAR(rb->transform()->position().y, 4.f, 1e-4);
+    EXPECT_NEAR(rb->transform()->rotation(), 90.f, 1e-3);
+    rb->transform()->SetRotation(30.f);
+    rb->SetPosition({-1, 0});
+    Step(0.02f);
+    EXPECT_NEAR(rb->transform()->rotation(), 30.f, 1e-3);
+    EXPECT_NEAR(rb->transform()->position().x, -1.f, 1e-4);
+}
