@@ -89,44 +89,46 @@ void Resources::Clear() {
     S().assets.clear();
 }
 
-GameObject* Instantiate(const Template& tpl, Transform* parent) {
-    World& w = Engine::Current().world();
-    GameObject* go = nullptr;
-    {
-        World::BuildScope scope(w);
-        go = GameObject::Create(tpl.name, parent);
-        if (tpl.build) tpl.build(*go);
-        if (!tpl.active) go->SetActive(false);
+namespace {
+struct Pose {
+    Vector3 position;
+    float rotation;
+};
+
+// Builds the whole copy before anything in it wakes; the pose, when given, is set before Awake too.
+GameObject* Build(const Template& tpl, Transform* parent, const Pose* pose) {
+    World::BuildScope scope(Engine::Current().world());
+    GameObject* go = GameObject::Create(tpl.name, parent);
+    if (tpl.build) tpl.build(*go);
+    if (pose) {
+        go->transform()->SetPosition(pose->position);
+        go->transform()->SetRotation(pose->rotation);
     }
+    if (!tpl.active) go->SetActive(false);
     return go;
+}
+
+GameObject* BuildOrWarn(const Template* tpl, Transform* parent, const Pose* pose) {
+    if (tpl) return Build(*tpl, parent, pose);
+    Log::Warning("Instantiate: missing template");
+    return nullptr;
+}
+}  // namespace
+
+GameObject* Instantiate(const Template& tpl, Transform* parent) {
+    return Build(tpl, parent, nullptr);
 }
 
 GameObject* Instantiate(const Template& tpl, Vector3 position, float rotation, Transform* parent) {
-    World& w = Engine::Current().world();
-    GameObject* go = nullptr;
-    {
-        World::BuildScope scope(w);
-        go = GameObject::Create(tpl.name, parent);
-        if (tpl.build) tpl.build(*go);
-        go->transform()->SetPosition(position);
-        go->transform()->SetRotation(rotation);
-        if (!tpl.active) go->SetActive(false);
-    }
-    return go;
+    Pose pose{position, rotation};
+    return Build(tpl, parent, &pose);
 }
 
 GameObject* Instantiate(const Template* tpl, Transform* parent) {
-    if (!tpl) {
-        Log::Warning("Instantiate: missing template");
-        return nullptr;
-    }
-    return Instantiate(*tpl, parent);
+    return BuildOrWarn(tpl, parent, nullptr);
 }
 
 GameObject* Instantiate(const Template* tpl, Vector3 position, float rotation, Transform* parent) {
-    if (!tpl) {
-        Log::Warning("Instantiate: missing template");
-        return nullptr;
-    }
-    return Instantiate(*tpl, position, rotation, parent);
+    Pose pose{position, rotation};
+    return BuildOrWarn(tpl, parent, &pose);
 }
