@@ -4,13 +4,26 @@
 // between volleys) into the planet. Plain data from data/Stages/Worlds.json.
 #pragma once
 
+#include <memory>
 #include <string>
+#include <vector>
+
+#include "core/ShooterInfo.h"
 
 struct EnemyEquipmentInfoes {
     std::string mainShooter;
     std::string sideShooter;
     std::string sideBottomShooter;
     std::string bottomShooter;
+
+    // A catalogue entry for a set category (file name = the template's name, category "Shooter", the
+    // category number 0 main, 1 side, 2 side-bottom, 3 bottom, every stat 1); null for an empty one.
+    std::shared_ptr<ShooterInfo> GetMainShooterInfo() const;
+    std::shared_ptr<ShooterInfo> GetSideShooterInfo() const;
+    std::shared_ptr<ShooterInfo> GetSideBottomShooterInfo() const;
+    std::shared_ptr<ShooterInfo> GetBottomShooterInfo() const;
+    // The present entries, in the order main, side, side-bottom, bottom.
+    std::vector<std::shared_ptr<ShooterInfo>> GetShooterInfoes() const;
 };
 
 struct EquipmentSetting {

@@ -9,3 +9,5 @@ void AbilitySelect_UI::ExtraLife() {}
 void AbilitySelect_UI::SpawnSideMissile(Transform*, Missile*) {}
 
 void AbilitySelect_UI::DeathNova(Transform*, Shooter*) {}
+
+void AbilitySelect_UI::SpawnPet(Transform*) {}

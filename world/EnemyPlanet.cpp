@@ -1,0 +1,5 @@
+#include "world/EnemyPlanet.h"
+
+// Placeholder definitions; filled in with their behaviour.
+void EnemyPlanet::DecreaseSolidity(float) {}
+void EnemyPlanet::IncreaseSolidity(float) {}

@@ -1,0 +1,44 @@
+// RecoveryPlanet: a small drifting planet that repairs the player's planet when a player's missile touches
+// it (once per IncreaseRecovery level + 2, or once without the ability) and, with the fire skin, scorches
+// every live enemy planet by one pixel layer. Destroy() runs once per planet. Main thread; scaled time.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Resources.h"
+
+class CircleCollider2D;
+class EnemyPlanet;
+class Sprite;
+class SpriteRenderer;
+
+class RecoveryPlanet : public Component {
+  public:
+    static constexpr float kDriftSpeed = 1.f;
+    static constexpr float kSpinSpeed = 100.f;  // degrees per second
+    static constexpr float kRemovalWait = 2.f;
+
+    std::shared_ptr<Sprite> recoveryAbilitySprite;
+    Template explosionParticle;
+    Ref<GameObject> twinkleParticle;
+    Ref<SpriteRenderer> sr;
+    float time = 0.f;
+    bool isDestroy = false;
+
+    void Start() override;
+    void OnDestroy() override;
+    void Update() override;
+    void OnTriggerEnter2D(Collider2D* other) override;
+
+    Routine Destroy();
+    void Recover();
+    void SkinEffect_Destroy(const std::vector<Ref<EnemyPlanet>>& enemyPlanets);
+    void Cutting(EnemyPlanet* planet, int cuttingNum);
+    void CreateCuttingEffect(EnemyPlanet* planet);
+    void ChangeSprite();
+
+  private:
+    ScopedConnection abilityConnection_;
+};

@@ -1,0 +1,7 @@
+#include "world/RotateAroundEnemy.h"
+
+// Placeholder definitions; filled in with their behaviour.
+void RotateAroundEnemy::Start() {}
+Routine RotateAroundEnemy::RotateAxis() {
+    co_return;
+}
