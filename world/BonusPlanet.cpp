@@ -1,8 +1,40 @@
 #include "world/BonusPlanet.h"
 
-// Placeholder definitions; filled in with their behaviour.
-void BonusPlanet::Update() {}
-void BonusPlanet::OnTriggerEnter2D(Collider2D*) {}
+#include <string>
+
+#include "core/GoldMgr.h"
+#include "core/InfinityModeMgr.h"
+#include "core/ShooterAudioMgr.h"
+#include "core/StageMgr.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/Animator.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Text.h"
+#include "world/SpecialPlanet.h"
+
+void BonusPlanet::Update() {
+    if (isDestroy || !isMove) return;
+    SpecialPlanet::Drift(transform(), time, kDriftSpeed);
+}
+
+void BonusPlanet::OnTriggerEnter2D(Collider2D* other) {
+    // In the endless mode the player's planet collects it; missiles pass through.
+    bool collects = InfinityModeMgr::IsInfinityMode() ? other && other->CompareTag("AllyDestructible")
+                                                      : SpecialPlanet::IsPlayerMissile(other);
+    if (collects) StartRoutine(Destroy());
+}
+
 Routine BonusPlanet::Destroy() {
+    // Several hits may arrive in one step (and the laser may start this too): the first one pays.
+    if (isDestroy) co_return;
+    isDestroy = true;
+    if (notiAnim) notiAnim->SetTrigger("Noti");
+    GoldMgr* wallet = GoldMgr::Instance();
+    if (notiText && wallet)
+        notiText->text = "Diamond + " + std::to_string(wallet->GetDestroyBonusPlanetDiamond());
+    SpecialPlanet::Hide(*this, GetComponent<SpriteRenderer>(), twinkleParticle);
+    ShooterAudioMgr::Instance()->Play("BonusPlanet", 1.f);
+    if (StageMgr* stage = StageMgr::Instance()) stage->GetDestroyBonusPlanetDiamond();
+    SpecialPlanet::Burst(*this, explosionParticle, kRemovalWait);
     co_return;
 }

@@ -5,6 +5,11 @@
 //
 // A plane lives between a pop and its return to `pool`: Destroy() (with sound and particle) or Init()
 // (silent). Both clear DieEvent and restore moveSpeed. Hit is virtual so tests can stand in for a plane.
+// Every speed passes through GetAbilitySpeed in each physics step, so the SlowEnemyPlane ability also
+// slows planes already in flight; SlowSpeed divides the current speed (a ratio that is not positive is
+// logged and ignored), RecoverSpeed gives back the authored one. Without a target a plane flies on along
+// its nose. In the numbered stages a new life starts with a 0.3 s window (noDamage) in which the plane
+// digs no hole and spares ally planes.
 // Units: world units, degrees, seconds of scaled time. Main thread only.
 #pragma once
 
@@ -64,6 +69,8 @@ class Enemy : public Component {
     void DestructibleCollision(Destructible* piece);
 
   protected:
+    // The unit vector from the plane to EnemyMgr's target piece; zero without a target.
+    Vector2 DirectionToTarget() const;
     Routine NoDamage();
     ScopedConnection clearConnection_;
 };

@@ -1,5 +1,12 @@
 #include "world/EnemyPlanet.h"
 
-// Placeholder definitions; filled in with their behaviour.
-void EnemyPlanet::DecreaseSolidity(float) {}
-void EnemyPlanet::IncreaseSolidity(float) {}
+#include "world/Destructible.h"
+
+void EnemyPlanet::DecreaseSolidity(float ratio) {
+    for (const Ref<Destructible>& piece : destructibles)
+        if (piece) piece->SetSolidity(piece->solidity * ratio);
+}
+
+void EnemyPlanet::IncreaseSolidity(float ratio) {
+    DecreaseSolidity(ratio);
+}

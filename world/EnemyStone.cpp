@@ -1,9 +1,45 @@
 #include "world/EnemyStone.h"
 
-// Placeholder definitions; filled in with their behaviour.
-void EnemyStone::FixedUpdate() {}
-void EnemyStone::Move() {}
-float EnemyStone::GetMissileAngle(Vector2, Vector2) {
-    return 0.f;
+#include <cmath>
+
+#include "engine/core/Transform.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
+
+namespace {
+constexpr float kRadToDeg = 57.29578f;
+constexpr float kMinMoveSpeed = 0.1f;
+constexpr float kBottomMargin = 0.1f;
+}  // namespace
+
+void EnemyStone::FixedUpdate() {
+    // A stone held at (near) zero speed, by a black hole for one, keeps its body's last velocity.
+    if (moveSpeed > kMinMoveSpeed && r2d) {
+        Move();
+        Vector2 v = r2d->velocity;
+        if (v.sqrMagnitude() > 0.f) transform()->SetRotation(GetMissileAngle(v, v.normalized()));
+    }
+    OutOfScreen();
 }
-void EnemyStone::OutOfScreen() {}
+
+void EnemyStone::Move() {
+    if (!r2d) return;
+    Vector2 d = DirectionToTarget();
+    // Without a target (or on it) the stone keeps falling along its facing.
+    if (d.sqrMagnitude() == 0.f) d = transform()->up();
+    r2d->velocity = d * GetAbilitySpeed(moveSpeed);
+    r2d->angularVelocity = 0.f;
+}
+
+float EnemyStone::GetMissileAngle(Vector2 velocity, Vector2 direction) {
+    // atan(y / x) with its limits where x is 0, so that straight down faces -180 and straight up 0.
+    float angle = direction.x != 0.f ? std::atan(direction.y / direction.x) * kRadToDeg
+                                     : (direction.y >= 0.f ? 90.f : -90.f);
+    return angle + (velocity.x >= 0.f ? -90.f : 90.f);
+}
+
+void EnemyStone::OutOfScreen() {
+    Camera* camera = Camera::main();
+    if (!camera) return;
+    if (camera->WorldToViewportPoint(transform()->position()).y < -kBottomMargin) Init();
+}

@@ -1,6 +1,16 @@
 #include "world/MyPlane.h"
 
-// Placeholder definitions; filled in with their behaviour.
+#include "engine/core/GameObject.h"
+
 void MyPlane::Hit() {}
-void MyPlane::Destroy() {}
-void MyPlane::SetPool(ObjectPool*, ObjectPool*, ObjectPool*) {}
+
+void MyPlane::Destroy() {
+    if (myPool) myPool->Push(gameObject());
+    gameObject()->SetActive(false);
+}
+
+void MyPlane::SetPool(ObjectPool* own, ObjectPool* enemy, ObjectPool* particle) {
+    myPool = own;
+    enemyPool = enemy;
+    particlePool = particle;
+}

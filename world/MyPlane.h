@@ -2,8 +2,8 @@
 // when they touch it; an enemy plane that touches it calls Destroy(). SetPool gives it its own pool, the
 // enemy pool and the death-particle pool of the plane it came from.
 //
-// Only these calls are declared so far: Hit does nothing, Destroy returns the plane to its own pool (or
-// deactivates it without one); the ally plane's hunt and destroy effect join this class later. They are
+// Only these calls are declared so far: Hit does nothing, Destroy pushes the plane to its own pool (when it
+// has one) and deactivates it; the ally plane's hunt and destroy effect join this class later. They are
 // virtual so that the plane (and tests) give them their effect.
 #pragma once
 

@@ -1,9 +1,42 @@
 #include "world/PowerUpPlanet.h"
 
-// Placeholder definitions; filled in with their behaviour.
-void PowerUpPlanet::Update() {}
-void PowerUpPlanet::OnTriggerEnter2D(Collider2D*) {}
+#include "core/ShooterAudioMgr.h"
+#include "engine/render/Animator.h"
+#include "engine/render/SpriteRenderer.h"
+#include "lobby/EquipmentMgr.h"
+#include "weapons/Shooter.h"
+#include "weapons/ShooterEquipment.h"
+#include "weapons/ShooterEquipmentMgr.h"
+#include "world/SpecialPlanet.h"
+
+void PowerUpPlanet::Update() {
+    if (isDestroy) return;
+    SpecialPlanet::Drift(transform(), time, kDriftSpeed);
+    SpecialPlanet::Spin(spriteRenderer, kSpinSpeed);
+}
+
+void PowerUpPlanet::OnTriggerEnter2D(Collider2D* other) {
+    if (SpecialPlanet::IsPlayerMissile(other)) StartRoutine(Destroy());
+}
+
 Routine PowerUpPlanet::Destroy() {
+    // Several hits may arrive in one step (and the laser may start this too): the first one arms.
+    if (isDestroy) co_return;
+    isDestroy = true;
+    if (notiAnim) notiAnim->SetTrigger("Noti");
+    SpecialPlanet::Hide(*this, spriteRenderer, twinkleParticle);
+    ShooterAudioMgr::Instance()->Play("BonusPlanet", 1.f);
+    PowerUp();
+    SpecialPlanet::Burst(*this, explosionParticle, kRemovalWait);
     co_return;
 }
-void PowerUpPlanet::PowerUp() {}
+
+void PowerUpPlanet::PowerUp() {
+    EquipmentMgr* hub = EquipmentMgr::Instance();
+    ShooterEquipmentMgr* loadout = hub ? hub->mainShooterEquipmentMgr.get() : nullptr;
+    if (!loadout) return;
+    for (ShooterEquipment* mount : {loadout->main.get(), loadout->side_left.get(), loadout->side_right.get(),
+                                    loadout->sideBottom_left.get(), loadout->sideBottom_right.get(),
+                                    loadout->bottom_left.get(), loadout->bottom_right.get()})
+        if (mount && mount->shooter) mount->shooter->SetPowerUpItem(true);
+}

@@ -1,5 +1,7 @@
-// RandomCenterEnemy: the behaviour of a RandomCenter planet: when created it makes one of its candidate
-// pieces, drawn uniformly, the planet's only core. Main thread only.
+// RandomCenterEnemy: the behaviour of a RandomCenter planet, on its root object. When the planet wakes
+// (its first activation) SelectCenter makes one of the `centers` candidates, drawn uniformly, the only
+// core: it alone has isCenter set and enemyPlanet->centerPlanet lists it alone. The core then stays.
+// Candidates that are gone are ignored; with none left nothing changes (logged). Main thread only.
 #pragma once
 
 #include <vector>

@@ -1,6 +1,9 @@
 // RecoveryPlanet: a small drifting planet that repairs the player's planet when a player's missile touches
-// it (once per IncreaseRecovery level + 2, or once without the ability) and, with the fire skin, scorches
-// every live enemy planet by one pixel layer. Destroy() runs once per planet. Main thread; scaled time.
+// it (level + 2 times while IncreaseRecovery is held, else once) and, with the fire skin, scorches every
+// live enemy planet by one pixel layer under a 1 s fire burst from the "SkinFire" pool. Destroy() runs once
+// per planet, whichever object runs it; the planet is removed 2 s after it. A scorch that leaves a core
+// piece without a solid pixel kills that planet as a holed core does (DestroyPlanet::PlanetDestroy).
+// Shows recoveryAbilitySprite once IncreaseRecovery is held or picked. Main thread; scaled time.
 #pragma once
 
 #include <memory>

@@ -1,7 +1,16 @@
 #include "world/RotateAroundEnemy.h"
 
-// Placeholder definitions; filled in with their behaviour.
-void RotateAroundEnemy::Start() {}
+#include "engine/core/Time.h"
+#include "world/EnemyAutoAim.h"
+
+void RotateAroundEnemy::Start() {
+    StartRoutine(RotateAxis());
+}
+
 Routine RotateAroundEnemy::RotateAxis() {
-    co_return;
+    co_await NextFrame();
+    while (gameObject()->activeInHierarchy()) {
+        co_await WaitForEndOfFrame();
+        if (axis && !EnemyAutoAim::IsPlanetFrozen(*this)) axis->Rotate(rotateSpeed * Time::deltaTime());
+    }
 }

@@ -1,4 +1,10 @@
 #include "world/SlowAirplane_Infinity.h"
 
-// Placeholder definitions; filled in with their behaviour.
-void SlowAirplane_Infinity::OnTriggerEnter2D(Collider2D*) {}
+#include "engine/physics/Collider2D.h"
+#include "world/PlanetMove_Infinity.h"
+
+void SlowAirplane_Infinity::OnTriggerEnter2D(Collider2D* other) {
+    if (!other || !other->CompareTag("AllyDestructible")) return;
+    // The pieces sit under the planet's root, which carries the mover.
+    if (auto* mover = other->transform()->root()->GetComponent<PlanetMove_Infinity>()) mover->Slow();
+}

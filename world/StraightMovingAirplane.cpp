@@ -1,4 +1,10 @@
 #include "world/StraightMovingAirplane.h"
 
-// Placeholder definitions; filled in with their behaviour.
-void StraightMovingAirplane::Move() {}
+#include "engine/core/Transform.h"
+#include "engine/physics/Rigidbody2D.h"
+
+void StraightMovingAirplane::Move() {
+    if (!r2d) return;
+    r2d->velocity = transform()->up() * GetAbilitySpeed(moveSpeed);
+    if (IsOutOfScreen(transform())) Init();
+}

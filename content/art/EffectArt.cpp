@@ -65,3 +65,25 @@ std::shared_ptr<Texture> EffectArt::Shockwave(int size, Color32 color) {
     canvas.FillRing(c, c, c * 0.86f, c * 0.94f, color);
     return canvas.ToTexture("Shockwave");
 }
+
+std::shared_ptr<Texture> EffectArt::Portal(int size, Color32 color) {
+    size = std::max(8, size);
+    const float c = size * 0.5f;
+    const Color32 heart = Palette::Mix(color, Palette::Ink, 0.7f),
+                  rim = Palette::Mix(color, Palette::White, 0.4f);
+    PixelCanvas canvas(size, size);
+    canvas.ForEach(
+        [&](int x, int y) {
+            float dx = x + 0.5f - c, dy = y + 0.5f - c;
+            return dx * dx + dy * dy < c * c;
+        },
+        [&](int x, int y) {
+            float dx = x + 0.5f - c, dy = y + 0.5f - c, d = std::sqrt(dx * dx + dy * dy) / c;
+            // Three arms winding in: bright where the angle and the distance line up.
+            float arm = std::cos(3.f * std::atan2(dy, dx) + 9.f * d);
+            float t = Mathf::Clamp01(d * d + 0.25f * arm * d);
+            Color32 col = d > 0.86f ? rim : Palette::Mix(heart, color, t);
+            return Palette::WithAlpha(col, static_cast<uint8_t>(std::lround(255.f * (0.55f + 0.45f * d))));
+        });
+    return canvas.ToTexture("Portal");
+}

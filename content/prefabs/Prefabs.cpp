@@ -6,6 +6,8 @@ void Register() {
     RegisterEffects();
     RegisterShooters();
     RegisterPlanets();
+    RegisterEnemies();
+    RegisterSpecialPlanets();
 }
 
 }  // namespace Prefabs

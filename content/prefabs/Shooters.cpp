@@ -22,6 +22,9 @@ namespace Prefabs {
 
 namespace {
 
+constexpr float kFixedStep = 0.02f;  // seconds per physics step
+constexpr float kGravity = 9.81f;    // world units per second squared
+
 struct MissileTuning {
     int texelsWide = 14;
     int texelsHigh = 28;
@@ -121,6 +124,15 @@ Template SingleMissileShooter() {
                         }};
     }();
     return tpl;
+}
+
+float SingleMissileLaunchSpeed() {
+    // A force applied over one physics step at full drag.
+    return kSingleMissileShooter.power * kFixedStep / kSingleMissile.mass;
+}
+
+float SingleMissileGravity() {
+    return kGravity * kSingleMissile.gravityScale;
 }
 
 void RegisterShooters() {

@@ -134,7 +134,7 @@ void BuildProgress(Transform* canvas, Animation_UI* animation) {
 }
 
 void BuildModeButtons(Transform* canvas, Animation_UI* animation, ButtonClick_UI* buttons) {
-    InfinityModeMgr* mode = InfinityModeMgr::Instance();
+    InfinityModeMgr* mode = GameObject::FindObjectOfType<InfinityModeMgr>(true);
     UI::Button* infinity = MakeButton("InfinityModeButton", canvas, kLayout.infinityModeButton,
                                       Palette::Violet, "INFINITY", animation, {});
     auto* reveal = infinity->gameObject()->AddComponent<InfinityModeButton>();
@@ -151,7 +151,7 @@ void BuildModeButtons(Transform* canvas, Animation_UI* animation, ButtonClick_UI
         reveal);
     animation->infinityModeRt = Rect(infinity);
 
-    Ranking* ranking = Ranking::Instance();
+    Ranking* ranking = GameObject::FindObjectOfType<Ranking>(true);
     UI::Button* rank = MakeButton("RankingButton", canvas, kLayout.rankingButton, Palette::Gold, "RANK",
                                   animation, [ranking] {
                                       if (ranking) ranking->OnClickRankingButton();
@@ -202,7 +202,7 @@ void BuildBackButtons(Transform* canvas, Animation_UI* animation, ButtonClick_UI
     UI::Button* back = MakeButton("BackButton", canvas, kLayout.backButton, Palette::Steel, "<", buttons,
                                   [buttons] { buttons->BackButtonClicked(); });
     animation->backButton = back->gameObject();
-    PreviewMgr* preview = PreviewMgr::Instance();
+    PreviewMgr* preview = GameObject::FindObjectOfType<PreviewMgr>(true);
     UI::RectTransform* group =
         SceneKit::MakeRect("BackPreviewButtonGroup", canvas, {.size = {0.f, 0.f}, .stretch = true});
     UI::Button* backPreview = MakeButton("BackPreviewButton", group, kLayout.backPreview, Palette::Pink,
@@ -220,7 +220,7 @@ void BuildLobbyPanels() {
     auto* animation = GameObject::FindObjectOfType<Animation_UI>(true);
     if (!canvas || !animation) return;
     Transform* ui = canvas->transform();
-    ButtonClick_UI* buttons = ButtonClick_UI::Instance();
+    ButtonClick_UI* buttons = GameObject::FindObjectOfType<ButtonClick_UI>(true);
     BuildSettings(ui, animation, buttons);
     BuildProgress(ui, animation);
     BuildModeButtons(ui, animation, buttons);

@@ -2,6 +2,7 @@
 // game add their own builder here and call it from BuildMain, in the order their objects must wake.
 #include "core/MainScene.h"
 #include "content/art/Palette.h"
+#include "content/scenes/EnemySpawner.h"
 #include "content/scenes/LobbyPanels.h"
 #include "content/scenes/PlayHud.h"
 #include "content/scenes/PlayerPlanet.h"
@@ -52,6 +53,7 @@ void BuildMain() {
     BuildStageSpine();
     BuildPlayerPlanet();
     BuildPlayHud();
+    BuildEnemySpawner();
     BuildLobbyPanels();
     RaiseStageDialogs();
     BuildMainMusic();

@@ -151,7 +151,7 @@ void BuildFraming(Transform* planet) {
     auto* points = GameObject::Create("PlanetSpawnPoint")->AddComponent<PlanetSpawnPoint>();
     points->spawnPoints.assign(std::begin(kFraming.records), std::end(kFraming.records));
     points->myPlanetPos = kFraming.myPlanetPos;
-    if (Focus* focus = Focus::Instance()) {
+    if (Focus* focus = GameObject::FindObjectOfType<Focus>(true)) {
         focus->spawnPoint = points;
         focus->planetTr = planet;
     }
@@ -388,7 +388,7 @@ void BuildScore(const Scene& s) {
 
 // The endless result rows, on the spine's endless result panel, above its records.
 void BuildEndlessResult() {
-    StageMgr* stage = StageMgr::Instance();
+    StageMgr* stage = GameObject::FindObjectOfType<StageMgr>(true);
     GameObject* dim = stage ? stage->resultPanel_Infinit.get() : nullptr;
     Transform* panel = dim ? dim->transform()->Find("Panel") : nullptr;
     if (!panel) return;

@@ -2,10 +2,9 @@
 // core inside it), seven mounts around the skin and the red screen flash of a hit.
 #include "content/scenes/PlayerPlanet.h"
 
-#include <cmath>
-
 #include "content/art/EffectArt.h"
 #include "content/art/Palette.h"
+#include "content/prefabs/MountSpots.h"
 #include "content/prefabs/PlanetPieces.h"
 #include "content/prefabs/Prefabs.h"
 #include "content/scenes/SceneKit.h"
@@ -37,12 +36,12 @@ struct PlanetTuning {
     float solidity = 20.f;
     PlanetPieces::PieceSpec skin{.name = "Skin",
                                  .texels = 180,
-                                 .innerFraction = 0.5f,
+                                 .innerFraction = 0.34f,
                                  .look = PlanetLook::Jungle,
                                  .seed = 7,
                                  .sortingOrder = 5};
     PlanetPieces::PieceSpec core{.name = "Core",
-                                 .texels = 90,
+                                 .texels = 62,
                                  .look = PlanetLook::Lava,
                                  .seed = 8,
                                  .isCenter = true,
@@ -50,21 +49,6 @@ struct PlanetTuning {
 };
 const PlanetTuning kPlanet{};
 
-struct MountSpot {
-    const char* name;
-    Location location;
-    float angle;  // degrees from straight up, positive to the right
-};
-// Main on top; side, side-bottom and bottom pairs further round the rim.
-const MountSpot kMounts[] = {
-    {"Main", Location::Center, 0.f},
-    {"Side_Left", Location::Left, -40.f},
-    {"Side_Right", Location::Right, 40.f},
-    {"SideBottom_Left", Location::Left, -80.f},
-    {"SideBottom_Right", Location::Right, 80.f},
-    {"Bottom_Left", Location::Left, -120.f},
-    {"Bottom_Right", Location::Right, 120.f},
-};
 constexpr float kMountRadius = 0.82f;  // world units from the planet's centre
 
 struct ComeBackLook {
@@ -103,14 +87,8 @@ ShooterEquipmentMgr* MakeLoadout(Transform* skin, Transform* centre, CannonAim* 
                                       &loadout->bottom_left,
                                       &loadout->bottom_right};
     int i = 0;
-    for (const MountSpot& spot : kMounts) {
-        GameObject* go = GameObject::Create(spot.name, group->transform());
-        float rad = spot.angle * Mathf::Deg2Rad;
-        go->transform()->SetLocalPosition({std::sin(rad) * kMountRadius, std::cos(rad) * kMountRadius, 0.f});
-        go->transform()->SetLocalRotation(-spot.angle);
-        auto* mount = go->AddComponent<ShooterEquipment>();
-        mount->location = spot.location;
-        mount->centerTr = centre;
+    for (const MountSpots::Spot& spot : MountSpots::kSpots) {
+        ShooterEquipment* mount = MountSpots::MakeMount(group->transform(), spot, kMountRadius, centre);
         mount->aim = aim;
         *slots[i++] = mount;
     }

@@ -52,12 +52,15 @@ struct StageTuning {
     int Life = 0;
     float initEnemyMissileSolidity = 10.f;
     float increaseEnemyMissileSolidity = 0.03f;
-    float planeIntervalTime = 12.f;
+    // Plane waves: one plane every 17.5 s in the first stage (a new player shoots it down between
+    // turns), two from stage 15, three from stage 30, four from stage 45; the wait shrinks to its floor
+    // of 5 s by the last stage.
+    float planeIntervalTime = 16.f;
     float minPlaneIntervalTime = 5.f;
-    float decreasePlaneIntervalTime = 0.12f;
+    float decreasePlaneIntervalTime = 0.18f;
     int SpawnNumberOfPlanesAtOnce = 1;
-    int maxSpawnNumberOfPlanesAtOnce = 5;
-    float IncreaseSpawnNumberOfPlanesAtOnce = 0.07f;
+    int maxSpawnNumberOfPlanesAtOnce = 4;
+    float IncreaseSpawnNumberOfPlanesAtOnce = 0.067f;
 };
 const StageTuning kStage{};
 

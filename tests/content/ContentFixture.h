@@ -4,7 +4,18 @@
 #include <string>
 
 #include "content/Content.h"
+#include "core/StageMgr.h"
+#include "engine/storage/SecurePrefs.h"
 #include "tests/support/HeadlessFixture.h"
+
+// "Main" as a returning player opens it: the tutorial done, no chain of Next reloads running.
+inline void LoadMainAsReturningPlayer() {
+    StageMgr::continueNum = 0;
+    StageMgr::continueStartStageNum = 0;
+    SecurePrefs::Default().SetBool("IsTutorialFirst", false);
+    SecurePrefs::Default().Save();
+    SceneManager::LoadScene("Main");
+}
 
 class ContentFixture : public HeadlessFixture {
   protected:

@@ -17,6 +17,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/storage/SecurePrefs.h"
 #include "lobby/RelayGroup_UI.h"
+#include "tests/content/ContentFixture.h"
 #include "tests/support/HeadlessFixture.h"
 #include "weapons/Missile.h"
 #include "weapons/Shooter.h"
@@ -33,11 +34,7 @@ class DamageRoadScenarioTest : public HeadlessFixture {
     void SetUp() override {
         HeadlessFixture::SetUp();
         RegisterContent();
-        StageMgr::continueNum = 0;
-        StageMgr::continueStartStageNum = 0;
-        SecurePrefs::Default().SetBool("IsTutorialFirst", false);
-        SecurePrefs::Default().Save();
-        SceneManager::LoadScene("Main");
+        LoadMainAsReturningPlayer();
         Step();
     }
 
@@ -140,6 +137,8 @@ TEST_F(DamageRoadScenarioTest, AShotDigsKillsAndPaysAndTheEnemyWearsThePlayersPl
         },
         stage);
 
+    // The road is measured on this one planet alone: the stage's own waves and planes stay away.
+    GameObject::Find("EnemyMgr")->SetActive(false);
     ButtonClick_UI::Instance()->StartButtonClicked();
     ASSERT_TRUE(shooter->IsReload());
     const int ringWhole = Solid(*ring), coreWhole = Solid(*core);

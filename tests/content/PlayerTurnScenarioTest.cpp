@@ -23,6 +23,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/storage/SecurePrefs.h"
 #include "engine/ui/RectTransform.h"
+#include "tests/content/ContentFixture.h"
 #include "tests/support/HeadlessFixture.h"
 #include "tests/support/ScriptedPointer.h"
 #include "tests/support/UiClick.h"
@@ -47,10 +48,7 @@ class PlayerTurnScenarioTest : public HeadlessFixture {
     void SetUp() override {
         HeadlessFixture::SetUp();
         RegisterContent();
-        StageMgr::continueNum = 0;
-        SecurePrefs::Default().SetBool("IsTutorialFirst", false);
-        SecurePrefs::Default().Save();
-        SceneManager::LoadScene("Main");
+        LoadMainAsReturningPlayer();
         Step();
         aim = CannonAim::Instance();
         gauge = GameObject::FindObjectOfType<CoolTime_UI>(true);

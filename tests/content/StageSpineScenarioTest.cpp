@@ -218,7 +218,7 @@ TEST_F(StageSpineScenarioTest, WavesAbilityStepClearCountUpAndPayment) {
     EXPECT_TRUE(Paused(PauseKey::SelectAbility));
     EXPECT_EQ(Time::timeScale(), 0.f);
     EXPECT_EQ(group->GetCurrentWaveNum(), 1);
-    EXPECT_EQ(spawner->laidOut, std::vector<int>{1});
+    EXPECT_EQ(spawner->laidOut, (std::vector<int>{0, 1})) << "the start lays out the first wave";
     panel->Pick();
     EXPECT_EQ(Time::timeScale(), 1.f);
 
@@ -259,7 +259,7 @@ TEST_F(StageSpineScenarioTest, WavesAbilityStepClearCountUpAndPayment) {
     Advance(2.f);
     EXPECT_EQ(Stage()->totalKiilNum, planets);
     EXPECT_EQ(Wallet()->Gold(), perKill * planets);
-    EXPECT_EQ(spawner->laidOut.size(), 1u);
+    EXPECT_EQ(spawner->laidOut.size(), 2u);
     EXPECT_EQ(clearEvents, 1);
 }
 
@@ -279,7 +279,7 @@ TEST_F(StageSpineScenarioTest, BossKillThatCompletesAWaveClearsWithoutTheAbility
     EXPECT_EQ(Prefs().GetInt("NextStage"), 1);
     Advance(3.5f);
     EXPECT_EQ(panel->opened, 0);
-    EXPECT_TRUE(spawner->laidOut.empty());
+    EXPECT_EQ(spawner->laidOut, std::vector<int>{0}) << "only the start's layout";
     EXPECT_EQ(stage->GetCurrentWaveNum(), 0);
     EXPECT_EQ(clearEvents, 1);
     EXPECT_TRUE(Shown("Canvas/StageResultPanel"));

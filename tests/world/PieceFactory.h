@@ -83,6 +83,23 @@ struct TestPlanet {
     std::vector<Destructible*> pieces;  // outer layer first
 };
 
+// Concentric pieces under `root` (each centred on it) wired to the planet's death rules and hit feedback
+// and listed in `planet` (outer layer first; the pieces marked isCenter are its cores) and in `pieces`.
+inline void AddLayers(GameObject& root, Planet& planet, DestroyPlanet* death, HitEffect* hit,
+                      const std::string& tag, const std::vector<PieceSpec>& layers,
+                      std::vector<Destructible*>& pieces) {
+    for (const PieceSpec& layer : layers) {
+        GameObject* go = GameObject::Create(layer.name, root.transform());
+        Destructible* piece = AddPiece(*go, tag, layer);
+        piece->destroyPlanet = death;
+        piece->hitEffect = hit;
+        piece->center = root.transform();
+        planet.destructibles.push_back(piece);
+        if (layer.isCenter) planet.centerPlanet.push_back(piece);
+        pieces.push_back(piece);
+    }
+}
+
 // A planet whose root carries Planet, HitEffect and DestroyPlanet, with concentric pieces (each centred on
 // the root); the pieces marked isCenter are its cores.
 inline TestPlanet MakePlanet(const std::vector<PieceSpec>& layers, Vector3 position = {},
@@ -99,16 +116,7 @@ inline TestPlanet MakePlanet(const std::vector<PieceSpec>& layers, Vector3 posit
                      out.hit->isAlly = tag == "AllyDestructible";
                      out.death = root.AddComponent<DestroyPlanet>();
                      out.death->planet = out.planet;
-                     for (const PieceSpec& layer : layers) {
-                         GameObject* go = GameObject::Create(layer.name, root.transform());
-                         Destructible* piece = AddPiece(*go, tag, layer);
-                         piece->destroyPlanet = out.death;
-                         piece->hitEffect = out.hit;
-                         piece->center = root.transform();
-                         out.planet->destructibles.push_back(piece);
-                         if (layer.isCenter) out.planet->centerPlanet.push_back(piece);
-                         out.pieces.push_back(piece);
-                     }
+                     AddLayers(root, *out.planet, out.death, out.hit, tag, layers, out.pieces);
                      out.planet->centerTr = root.transform();
                      out.planet->destroyPlanet = out.death;
                  }};

@@ -1,0 +1,185 @@
+// The stage spawner of "Main": point layouts in world units of the default framing (camera size 5, the
+// player's planet at (0, -3.2)); the spawner scales them to the stage's framing.
+#include "content/scenes/EnemySpawner.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "content/art/Palette.h"
+#include "content/prefabs/Prefabs.h"
+#include "content/scenes/HudAnchor.h"
+#include "core/CannonAim.h"
+#include "core/SpriteChangeAnim.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "lobby/EquipmentMgr.h"
+#include "lobby/PassiveEquipment.h"
+#include "lobby/RelayGroup_UI.h"
+#include "lobby/SkinEffect.h"
+#include "weapons/ShooterEquipmentMgr.h"
+#include "world/Destructible.h"
+#include "world/EnemyMgr.h"
+#include "world/PlanetSpawnPoint.h"
+
+namespace Scenes {
+
+namespace {
+
+// The grid: column x from the left, row y from the top; row 10 is the nearest to the player's planet and
+// the first stages fill it first. Rows 0 to 5, above row 6, lie under the HUD and the top of the screen,
+// where no stage puts a planet. Cell (x, y) is child y + 11 × x.
+struct GridLayout {
+    int columns = 6;
+    int rows = EnemyMgr::kGridRows;
+    float firstColumnX = -2.3f;
+    float columnStep = 0.92f;
+    float nearestRowY = 0.1f;
+    float rowStep = 0.58f;
+};
+const GridLayout kGrid{};
+
+// Planes come in just outside the view (the camera shows ±2.81 × ±5) and fly at the player's planet.
+const Vector2 kPlanePoints[] = {
+    {-2.f, 5.4f},  {-0.7f, 5.4f}, {0.7f, 5.4f},  {2.f, 5.4f},  // over the top
+    {-3.1f, 3.6f}, {-3.1f, 2.2f}, {-3.1f, 0.8f},               // the left side
+    {3.1f, 3.6f},  {3.1f, 2.2f},  {3.1f, 0.8f},                // the right side
+};
+// The specials drift left from the right edge, bobbing up to 2 units above where they came in: low
+// enough that they cross in front of the nearest planets, over the player's turrets.
+const Vector2 kBonusPoints[] = {{3.2f, -1.75f}, {3.2f, -1.6f}, {3.2f, -1.45f}};
+const Vector2 kPowerUpPoints[] = {{3.2f, -1.7f}, {3.2f, -1.55f}};
+// The hangar try-out frames (-2.5, 2) at size 4; its planes come in round the top of that view.
+const Vector2 kPreviewPoints[] = {{-4.9f, 6.2f}, {-2.5f, 6.4f}, {-0.1f, 6.2f}, {-5.1f, 4.f}, {0.1f, 4.f}};
+constexpr Vector2 kPreviewAim{-2.5f, 0.f};
+
+// The repair glow over the player's planet: a green ring that swells past it.
+const Prefabs::RingFlash kRepair{.color = Palette::Lime,
+                                 .fromSize = 1.f,
+                                 .toSize = 2.2f,
+                                 .frameTime = 0.07f,
+                                 .sortingOrder = 48,
+                                 .blankEnd = false};
+
+// The rotation (degrees) that turns a point's up axis toward `target`.
+float Facing(Vector2 from, Vector2 target) {
+    Vector2 d = target - from;
+    return std::atan2(-d.x, d.y) * Mathf::Rad2Deg;
+}
+
+Transform* Group(Transform* parent, const std::string& name) {
+    return GameObject::Create(name, parent)->transform();
+}
+
+void Point(Transform* group, const std::string& name, Vector2 at, float rotation = 0.f) {
+    Transform* t = GameObject::Create(name, group)->transform();
+    t->SetLocalPosition({at.x, at.y, 0.f});
+    t->SetLocalRotation(rotation);
+}
+
+template <size_t N>
+void Points(Transform* group, const char* prefix, const Vector2 (&points)[N], bool aimed, Vector2 aim) {
+    for (size_t i = 0; i < N; ++i)
+        Point(group, prefix + std::to_string(i), points[i], aimed ? Facing(points[i], aim) : 0.f);
+}
+
+void BuildGrid(Transform* group) {
+    for (int x = 0; x < kGrid.columns; ++x)
+        for (int y = 0; y < kGrid.rows; ++y)
+            Point(group, "Cell_" + std::to_string(x) + "_" + std::to_string(y),
+                  {kGrid.firstColumnX + kGrid.columnStep * static_cast<float>(x),
+                   kGrid.nearestRowY + kGrid.rowStep * static_cast<float>(kGrid.rows - 1 - y)});
+}
+
+void SetTemplates(EnemyMgr* m) {
+    m->warpPref_Small = Prefabs::WarpPref(PlanetSize::Small);
+    m->warpPref_Middle = Prefabs::WarpPref(PlanetSize::Middle);
+    m->warpPref_Big = Prefabs::WarpPref(PlanetSize::Big);
+    m->warpPref_Biggest = Prefabs::WarpPref(PlanetSize::Biggest);
+    m->bonusPlanetPref = Prefabs::BonusPlanetPref();
+    m->randomboxPref = Prefabs::RandomboxPref();
+    m->recoveryPlanetPref = Prefabs::RecoveryPlanetPref();
+    m->powerUpPlanetPref = Prefabs::PowerUpPlanetPref();
+    m->enemyPlanePref = Prefabs::EnemyPlanePref();
+    m->enemyPlane2Pref = Prefabs::EnemyPlane2Pref();
+    m->enemyStonePref = Prefabs::EnemyStonePref();
+    m->enemyStone2Pref = Prefabs::EnemyStone2Pref();
+    m->enemyDieParticle = Prefabs::EnemyDieParticle();
+    m->coinEffectPref = Prefabs::CoinEffectPref();
+    m->diamondEffectPref = Prefabs::DiamondEffectPref();
+}
+
+// `planet`: where the planes aim, the player's planet in the default framing.
+void BuildGroups(EnemyMgr* m, Vector2 planet) {
+    Transform* root = m->transform();
+    m->enemySpawnGroup = Group(root, "EnemySpawnGroup");
+    Points(m->enemySpawnGroup, "Plane_", kPlanePoints, true, planet);
+    m->enemyPlanetSpawnGroup = Group(root, "EnemyPlanetSpawnGroup");
+    BuildGrid(m->enemyPlanetSpawnGroup);
+    m->bonusPlanetSpawnGroup = Group(root, "BonusPlanetSpawnGroup");
+    Points(m->bonusPlanetSpawnGroup, "Bonus_", kBonusPoints, false, {});
+    m->powerUpPlanetSpawnGroup = Group(root, "PowerUpPlanetSpawnGroup");
+    Points(m->powerUpPlanetSpawnGroup, "PowerUp_", kPowerUpPoints, false, {});
+    m->previewPlaneSpawnGroup = Group(root, "PreviewPlaneSpawnGroup");
+    Points(m->previewPlaneSpawnGroup, "Preview_", kPreviewPoints, true, kPreviewAim);
+}
+
+// A world stand-in that follows a HUD element of the canvas.
+Transform* Anchor(const char* name, Transform* canvas, const char* element) {
+    GameObject* go = GameObject::Create(name);
+    auto* anchor = go->AddComponent<HudAnchor>();
+    anchor->element = canvas ? canvas->Find(element) : nullptr;
+    return go->transform();
+}
+
+SpriteChangeAnim* BuildRepairGlow(Transform* planet) {
+    SpriteChangeAnim* anim = Prefabs::MakeRingFlash(planet, "RecoveryAnim", kRepair);
+    anim->gameObject()->SetActive(false);
+    return anim;
+}
+
+// What the special planets pay into: the power-up arms the stage loadout, the repair regrows the skin
+// with its glow, the fire skin's scorch takes its bursts from the skin effect's pool.
+void WireHub(Destructible* skin) {
+    EquipmentMgr* hub = GameObject::FindObjectOfType<EquipmentMgr>(true);
+    if (!hub) return;
+    if (!hub->mainShooterEquipmentMgr)
+        hub->mainShooterEquipmentMgr = GameObject::FindObjectOfType<ShooterEquipmentMgr>(true);
+    if (!hub->passiveEquipment)
+        hub->passiveEquipment =
+            GameObject::Create("PassiveEquipment", hub->transform())->AddComponent<PassiveEquipment>();
+    if (skin) {
+        hub->passiveEquipment->skin = skin;
+        if (!hub->passiveEquipment->recoveryAnim)
+            hub->passiveEquipment->recoveryAnim = BuildRepairGlow(skin->transform()->root());
+    }
+    SkinEffect* skinEffect = GameObject::FindObjectOfType<SkinEffect>(true);
+    if (!skinEffect) {
+        skinEffect = GameObject::Create("SkinEffect")->AddComponent<SkinEffect>();
+        skinEffect->group = GameObject::FindObjectOfType<RelayGroup_UI>(true);
+        skinEffect->database = hub->database;
+    }
+    skinEffect->fire = Prefabs::SkinFirePref();
+}
+
+}  // namespace
+
+void BuildEnemySpawner() {
+    EnemyMgr* m = GameObject::FindObjectOfType<EnemyMgr>(true);
+    if (!m) m = GameObject::Create("EnemyMgr")->AddComponent<EnemyMgr>();
+    SetTemplates(m);
+    m->planetSpawnPoint = GameObject::FindObjectOfType<PlanetSpawnPoint>(true);
+    BuildGroups(m, m->planetSpawnPoint ? m->planetSpawnPoint->myPlanetPos : Vector2{});
+    // The scene is still being built: nothing is awake yet, so the planet is reached through the aim.
+    auto* aim = GameObject::FindObjectOfType<CannonAim>(true);
+    Transform* skinTransform = aim ? aim->transform()->root()->Find("Skin") : nullptr;
+    Destructible* skin = skinTransform ? skinTransform->GetComponent<Destructible>() : nullptr;
+    m->targetDestructible = skin;
+    UI::Canvas* canvas = GameObject::FindObjectOfType<UI::Canvas>(true);
+    Transform* ui = canvas ? canvas->transform() : nullptr;
+    m->coinImage = Anchor("CoinCounterAnchor", ui, "GoldIcon");
+    m->diamondImage = Anchor("DiamondCounterAnchor", ui, "DiamondIcon");
+    WireHub(skin);
+}
+
+}  // namespace Scenes
