@@ -9,7 +9,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/WorldText.h"
 #include "world/SpecialPlanet.h"
 
 void BonusPlanet::Update() {

@@ -11,7 +11,7 @@ class Animator;
 class CircleCollider2D;
 class SpriteRenderer;
 namespace UI {
-class Text;
+class WorldText;
 }
 
 class BonusPlanet : public Component {
@@ -23,7 +23,7 @@ class BonusPlanet : public Component {
     Template explosionParticle;
     Ref<GameObject> twinkleParticle;
     Ref<Animator> notiAnim;
-    Ref<UI::Text> notiText;
+    Ref<UI::WorldText> notiText;
     float time = 0.f;
     bool isDestroy = false;
 

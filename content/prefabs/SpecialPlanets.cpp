@@ -14,7 +14,6 @@
 #include "content/art/Palette.h"
 #include "content/art/PlanetArt.h"
 #include "content/prefabs/Prefabs.h"
-#include "core/GoldMgr.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -83,25 +82,30 @@ GameObject* MakeGlitter(Transform* parent, const SpecialLook& s, const std::shar
     return ps->gameObject();
 }
 
-// The notice hidden over the planet; "Noti" shows it with `text()` and lets it rise and fade.
-Animator* MakeNotice(Transform* parent, std::function<std::string()> text) {
+// The notice hidden over the planet; "Noti" shows it and lets it rise and fade. A notice without a fixed
+// text shows what its planet wrote into the label.
+struct Notice {
+    Animator* anim;
+    UI::WorldText* label;
+};
+Notice MakeNotice(Transform* parent, const std::string& fixedText = {}) {
     GameObject* go = GameObject::Create("Noti", parent);
     go->transform()->SetLocalPosition({0.f, 0.45f, 0.f});
     auto* label = go->AddComponent<UI::WorldText>();
     label->fontSize = kNotice.fontSize;
     label->color = Color::clear();
     label->sortingOrder = kNotice.sortingOrder;
+    label->text = fixedText;
     auto* anim = go->AddComponent<Animator>();
     Ref<UI::WorldText> shown = label;
-    anim->Bind("Noti", [shown, text] {
+    anim->Bind("Noti", [shown] {
         if (!shown) return;
-        shown->text = text();
         shown->color = kNotice.color;
         DOLocalMoveY(shown->transform(), shown->transform()->localPosition().y + kNotice.rise, kNotice.life)
             ->SetEase(Ease::OutQuad);
         UI::DOFade(shown.get(), 0.f, kNotice.life * 0.5f)->SetDelay(kNotice.life * 0.5f);
     });
-    return anim;
+    return {anim, label};
 }
 
 // The body's renderer and trigger on `go` (the bonus planet) or on a spinning child.
@@ -119,11 +123,6 @@ SpriteRenderer* MakeBody(GameObject& go, const SpecialLook& s, const std::shared
     return sr;
 }
 
-std::string DiamondNotice() {
-    GoldMgr* wallet = GoldMgr::Instance();
-    return "Diamond + " + std::to_string(wallet ? wallet->GetDestroyBonusPlanetDiamond() : 1);
-}
-
 struct SpecialArt {
     std::shared_ptr<Sprite> body;
     std::shared_ptr<Sprite> dot = Sprite::Create(EffectArt::Dot(16, Palette::White));
@@ -134,7 +133,9 @@ void BuildBonus(GameObject& go, const SpecialArt& art) {
     auto* planet = go.AddComponent<::BonusPlanet>();
     planet->explosionParticle = SpecialBurst();
     planet->twinkleParticle = MakeGlitter(go.transform(), kBonus, art.dot);
-    planet->notiAnim = MakeNotice(go.transform(), DiamondNotice);
+    Notice notice = MakeNotice(go.transform());
+    planet->notiAnim = notice.anim;
+    planet->notiText = notice.label;
 }
 
 void BuildRecovery(GameObject& go, const SpecialArt& art, const std::shared_ptr<Sprite>& abilityLook) {
@@ -156,7 +157,7 @@ void BuildPowerUp(GameObject& go, const SpecialArt& art) {
     planet->spriteRenderer = body;
     planet->explosionParticle = SpecialBurst();
     planet->twinkleParticle = MakeGlitter(go.transform(), kPowerUp, art.dot);
-    planet->notiAnim = MakeNotice(go.transform(), [] { return std::string("POWER UP"); });
+    planet->notiAnim = MakeNotice(go.transform(), "POWER UP").anim;
     auto* star = GameObject::Create("Star", body->transform())->AddComponent<SpriteRenderer>();
     star->sprite = Sprite::Create(IconArt::Icon(32, IconShape::Star, Palette::Orange), 32.f / 0.3f);
     star->sortingOrder = kPlanetOrder + 1;

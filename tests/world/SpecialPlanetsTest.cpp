@@ -21,7 +21,7 @@
 #include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/storage/SecurePrefs.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/WorldText.h"
 #include "lobby/EquipmentMgr.h"
 #include "lobby/PassiveEquipment.h"
 #include "lobby/SkinEffect.h"
@@ -80,7 +80,7 @@ struct Parts {
     Transform* spinner = nullptr;    // the spinning body, or the root for the bonus planet
     GameObject* twinkle = nullptr;
     Animator* noti = nullptr;
-    UI::Text* text = nullptr;
+    UI::WorldText* text = nullptr;
 };
 
 enum class Kind { Bonus, Recovery, PowerUp };
@@ -131,39 +131,40 @@ class SpecialPlanetsTest : public HeadlessFixture {
     template <class T>
     T* MakeSpecial(Parts& parts, Vector3 at = {}, float rotation = 0.f) {
         T* planet = nullptr;
-        Template tpl{.name = "Special", .build = [&](GameObject& go) {
-                         parts.root = &go;
-                         auto* own = go.AddComponent<SpriteRenderer>();
-                         own->sprite = SpriteOf(8, Solid);
-                         auto* trigger = go.AddComponent<CircleCollider2D>();
-                         trigger->isTrigger = true;
-                         trigger->radius = 0.3f;
-                         GameObject* body = GameObject::Create("Body", go.transform());
-                         auto* bodySr = body->AddComponent<SpriteRenderer>();
-                         bodySr->sprite = SpriteOf(8, Solid);
-                         parts.twinkle = GameObject::Create("Twinkle", go.transform());
-                         parts.noti = GameObject::Create("Noti", go.transform())->AddComponent<Animator>();
-                         planet = go.AddComponent<T>();
-                         planet->explosionParticle = explosion;
-                         planet->twinkleParticle = parts.twinkle;
-                         if constexpr (std::is_same_v<T, BonusPlanet>) {
-                             planet->notiAnim = parts.noti;
-                             parts.text =
-                                 GameObject::Create("NotiText", go.transform())->AddComponent<UI::Text>();
-                             planet->notiText = parts.text;
-                             parts.body = own;
-                             parts.spinner = go.transform();
-                         } else {
-                             if constexpr (std::is_same_v<T, RecoveryPlanet>) {
-                                 planet->sr = bodySr;
-                             } else {
-                                 planet->notiAnim = parts.noti;
-                                 planet->spriteRenderer = bodySr;
-                             }
-                             parts.body = bodySr;
-                             parts.spinner = body->transform();
-                         }
-                     }};
+        Template tpl{
+            .name = "Special", .build = [&](GameObject& go) {
+                parts.root = &go;
+                auto* own = go.AddComponent<SpriteRenderer>();
+                own->sprite = SpriteOf(8, Solid);
+                auto* trigger = go.AddComponent<CircleCollider2D>();
+                trigger->isTrigger = true;
+                trigger->radius = 0.3f;
+                GameObject* body = GameObject::Create("Body", go.transform());
+                auto* bodySr = body->AddComponent<SpriteRenderer>();
+                bodySr->sprite = SpriteOf(8, Solid);
+                parts.twinkle = GameObject::Create("Twinkle", go.transform());
+                parts.noti = GameObject::Create("Noti", go.transform())->AddComponent<Animator>();
+                planet = go.AddComponent<T>();
+                planet->explosionParticle = explosion;
+                planet->twinkleParticle = parts.twinkle;
+                if constexpr (std::is_same_v<T, BonusPlanet>) {
+                    planet->notiAnim = parts.noti;
+                    parts.text =
+                        GameObject::Create("NotiText", go.transform())->AddComponent<UI::WorldText>();
+                    planet->notiText = parts.text;
+                    parts.body = own;
+                    parts.spinner = go.transform();
+                } else {
+                    if constexpr (std::is_same_v<T, RecoveryPlanet>) {
+                        planet->sr = bodySr;
+                    } else {
+                        planet->notiAnim = parts.noti;
+                        planet->spriteRenderer = bodySr;
+                    }
+                    parts.body = bodySr;
+                    parts.spinner = body->transform();
+                }
+            }};
         Instantiate(tpl, at, rotation);
         parts.noti->Bind("Noti", [this] { ++notices; });
         return planet;
