@@ -10,17 +10,17 @@
 #include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/WorldText.h"
-#include "world/SpecialPlanet.h"
+#include "world/RewardPlanet.h"
 
 void BonusPlanet::Update() {
     if (isDestroy || !isMove) return;
-    SpecialPlanet::Drift(transform(), time, kDriftSpeed);
+    RewardPlanet::Drift(transform(), time, kDriftSpeed);
 }
 
 void BonusPlanet::OnTriggerEnter2D(Collider2D* other) {
     // In the endless mode the player's planet collects it; missiles pass through.
     bool collects = InfinityModeMgr::IsInfinityMode() ? other && other->CompareTag("AllyDestructible")
-                                                      : SpecialPlanet::IsPlayerMissile(other);
+                                                      : RewardPlanet::IsPlayerMissile(other);
     if (collects) StartRoutine(Destroy());
 }
 
@@ -32,9 +32,9 @@ Routine BonusPlanet::Destroy() {
     GoldMgr* wallet = GoldMgr::Instance();
     if (notiText && wallet)
         notiText->text = "Diamond + " + std::to_string(wallet->GetDestroyBonusPlanetDiamond());
-    SpecialPlanet::Hide(*this, GetComponent<SpriteRenderer>(), twinkleParticle);
+    RewardPlanet::Hide(*this, GetComponent<SpriteRenderer>(), twinkleParticle);
     ShooterAudioMgr::Instance()->Play("BonusPlanet", 1.f);
     if (StageMgr* stage = StageMgr::Instance()) stage->GetDestroyBonusPlanetDiamond();
-    SpecialPlanet::Burst(*this, explosionParticle, kRemovalWait);
+    RewardPlanet::Burst(*this, explosionParticle, kRemovalWait);
     co_return;
 }

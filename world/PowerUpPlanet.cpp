@@ -7,16 +7,16 @@
 #include "weapons/Shooter.h"
 #include "weapons/ShooterEquipment.h"
 #include "weapons/ShooterEquipmentMgr.h"
-#include "world/SpecialPlanet.h"
+#include "world/RewardPlanet.h"
 
 void PowerUpPlanet::Update() {
     if (isDestroy) return;
-    SpecialPlanet::Drift(transform(), time, kDriftSpeed);
-    SpecialPlanet::Spin(spriteRenderer, kSpinSpeed);
+    RewardPlanet::Drift(transform(), time, kDriftSpeed);
+    RewardPlanet::Spin(spriteRenderer, kSpinSpeed);
 }
 
 void PowerUpPlanet::OnTriggerEnter2D(Collider2D* other) {
-    if (SpecialPlanet::IsPlayerMissile(other)) StartRoutine(Destroy());
+    if (RewardPlanet::IsPlayerMissile(other)) StartRoutine(Destroy());
 }
 
 Routine PowerUpPlanet::Destroy() {
@@ -24,10 +24,10 @@ Routine PowerUpPlanet::Destroy() {
     if (isDestroy) co_return;
     isDestroy = true;
     if (notiAnim) notiAnim->SetTrigger("Noti");
-    SpecialPlanet::Hide(*this, spriteRenderer, twinkleParticle);
+    RewardPlanet::Hide(*this, spriteRenderer, twinkleParticle);
     ShooterAudioMgr::Instance()->Play("BonusPlanet", 1.f);
     PowerUp();
-    SpecialPlanet::Burst(*this, explosionParticle, kRemovalWait);
+    RewardPlanet::Burst(*this, explosionParticle, kRemovalWait);
     co_return;
 }
 

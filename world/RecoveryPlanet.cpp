@@ -14,7 +14,7 @@
 #include "world/Destructible.h"
 #include "world/EnemyMgr.h"
 #include "world/EnemyPlanet.h"
-#include "world/SpecialPlanet.h"
+#include "world/RewardPlanet.h"
 
 namespace {
 constexpr float kFireBurstTime = 1.f;
@@ -44,12 +44,12 @@ void RecoveryPlanet::OnDestroy() {
 
 void RecoveryPlanet::Update() {
     if (isDestroy) return;
-    SpecialPlanet::Drift(transform(), time, kDriftSpeed);
-    SpecialPlanet::Spin(sr, kSpinSpeed);
+    RewardPlanet::Drift(transform(), time, kDriftSpeed);
+    RewardPlanet::Spin(sr, kSpinSpeed);
 }
 
 void RecoveryPlanet::OnTriggerEnter2D(Collider2D* other) {
-    if (SpecialPlanet::IsPlayerMissile(other)) StartRoutine(Destroy());
+    if (RewardPlanet::IsPlayerMissile(other)) StartRoutine(Destroy());
 }
 
 Routine RecoveryPlanet::Destroy() {
@@ -60,8 +60,8 @@ Routine RecoveryPlanet::Destroy() {
     for (int i = 0; i < repairs; ++i) Recover();
     if (EnemyMgr* enemies = EnemyMgr::Instance()) SkinEffect_Destroy(enemies->enemyPlanets);
 
-    SpecialPlanet::Hide(*this, sr, twinkleParticle);
-    SpecialPlanet::Burst(*this, explosionParticle, kRemovalWait);
+    RewardPlanet::Hide(*this, sr, twinkleParticle);
+    RewardPlanet::Burst(*this, explosionParticle, kRemovalWait);
     co_return;
 }
 

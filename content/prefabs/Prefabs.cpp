@@ -7,7 +7,7 @@ void Register() {
     RegisterShooters();
     RegisterPlanets();
     RegisterEnemies();
-    RegisterSpecialPlanets();
+    RegisterRewardPlanets();
 }
 
 }  // namespace Prefabs

@@ -6,8 +6,8 @@
 //   "Prefabs/Enemies/EnemyPlane", "EnemyPlane2", "EnemyStone", "EnemyStone2"
 //                                               the pooled planes and stones of the worlds (Enemies.cpp)
 //   "Prefabs/Warps/Warp_<Size>"                 the warp portal an enemy planet of that size arrives by
-//   "Prefabs/SpecialPlanets/BonusPlanet", "RecoveryPlanet", "PowerUpPlanet", "Randombox"
-//                                               the timed specials and the gem box (SpecialPlanets.cpp)
+//   "Prefabs/RewardPlanets/BonusPlanet", "RecoveryPlanet", "PowerUpPlanet", "Randombox"
+//                                               the timed specials and the gem box (RewardPlanets.cpp)
 //   "Prefabs/Particles/MissileExplosion"        the pooled flash a finishing missile leaves (Effects.cpp)
 //   "Prefabs/Particles/PlanetExplosion"         the explosion a destroyed planet leaves
 //   "Prefabs/Particles/EnemyDieParticle"        the pooled flash a plane or stone dies in
@@ -70,6 +70,6 @@ void RegisterShooters();
 void RegisterPlanets();
 void RegisterEffects();
 void RegisterEnemies();
-void RegisterSpecialPlanets();
+void RegisterRewardPlanets();
 
 }  // namespace Prefabs

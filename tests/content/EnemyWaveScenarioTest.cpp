@@ -397,7 +397,7 @@ TEST_F(EnemyWaveScenarioTest, TheSameSeedAndInputGiveTheSameOutcomeAndFinalState
 
 // The scripted player shoots at a special planet when one is on the screen with a clear line of fire
 // (leading its drift), and otherwise fires away over the edge, so the stage lasts while the timers run.
-TEST_F(EnemyWaveScenarioTest, SpecialPlanetsComeOnTheirTimersAndPay) {
+TEST_F(EnemyWaveScenarioTest, RewardPlanetsComeOnTheirTimersAndPay) {
     ASSERT_NO_FATAL_FAILURE(StartStage(0));
     ScriptedPlayer player = MakePlayer(ScriptedPlayer::Style::AimAtNearestPlanet);
     const float speed = kStrength * Prefabs::SingleMissileLaunchSpeed();

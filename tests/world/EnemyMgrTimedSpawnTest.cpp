@@ -209,7 +209,7 @@ TEST_F(EnemyMgrTimedSpawnTest, StonesStartAcrossTheTopEdgeOfTheScreenUpToFourUni
     EXPECT_TRUE(leftHalf && rightHalf);
 }
 
-TEST_F(EnemyMgrTimedSpawnTest, EachSpecialPlanetComesOnItsOwnTimerAtItsSpawnPoints) {
+TEST_F(EnemyMgrTimedSpawnTest, EachRewardPlanetComesOnItsOwnTimerAtItsSpawnPoints) {
     struct Row {
         const char* name;
         float minSeconds, maxSeconds;  // whole seconds drawn from [min, max]
@@ -306,7 +306,7 @@ TEST_F(EnemyMgrTimedSpawnTest, TheEndOfPlayStopsEveryTimerAndAContinueStartsThem
     EXPECT_EQ(first.size(), 4u);
 }
 
-TEST_F(EnemyMgrTimedSpawnTest, TheFirstRunTutorialHasNoSpecialPlanetsUntilAContinue) {
+TEST_F(EnemyMgrTimedSpawnTest, TheFirstRunTutorialHasNoRewardPlanetsUntilAContinue) {
     SecurePrefs::Default().SetBool("IsTutorialFirst", true);
     float start = Time::time();
     StartRun();

@@ -88,7 +88,7 @@ const char* KindName(Kind k) {
     return k == Kind::Bonus ? "bonus" : k == Kind::Recovery ? "recovery" : "power-up";
 }
 
-class SpecialPlanetsTest : public HeadlessFixture {
+class RewardPlanetsTest : public HeadlessFixture {
   protected:
     void SetUp() override {
         HeadlessFixture::SetUp();
@@ -269,7 +269,7 @@ class SpecialPlanetsTest : public HeadlessFixture {
 
 }  // namespace
 
-TEST_F(SpecialPlanetsTest, DriftAlongOwnAxesWithBobbingAndSpin) {
+TEST_F(RewardPlanetsTest, DriftAlongOwnAxesWithBobbingAndSpin) {
     const float bob = 1.f - std::cos(1.f);  // ∫ sin over the first second
     struct Case {
         Kind kind;
@@ -304,7 +304,7 @@ TEST_F(SpecialPlanetsTest, DriftAlongOwnAxesWithBobbingAndSpin) {
     }
 }
 
-TEST_F(SpecialPlanetsTest, OnlyThePlayersSideSetsThemOff) {
+TEST_F(RewardPlanetsTest, OnlyThePlayersSideSetsThemOff) {
     struct Case {
         Kind kind;
         bool endless;
@@ -341,7 +341,7 @@ TEST_F(SpecialPlanetsTest, OnlyThePlayersSideSetsThemOff) {
     }
 }
 
-TEST_F(SpecialPlanetsTest, TwoHitsInOneStepPayOnce) {
+TEST_F(RewardPlanetsTest, TwoHitsInOneStepPayOnce) {
     for (Kind kind : {Kind::Bonus, Kind::Recovery, Kind::PowerUp}) {
         SCOPED_TRACE(KindName(kind));
         const int diamondsBefore = wallet->Diamond();
@@ -383,7 +383,7 @@ TEST_F(SpecialPlanetsTest, TwoHitsInOneStepPayOnce) {
     }
 }
 
-TEST_F(SpecialPlanetsTest, RemovedTwoSecondsAfterTheHitWhoeverRunsTheRoutine) {
+TEST_F(RewardPlanetsTest, RemovedTwoSecondsAfterTheHitWhoeverRunsTheRoutine) {
     for (bool byLaser : {false, true}) {
         SCOPED_TRACE(byLaser ? "laser" : "missile");
         Special s = Make(Kind::Bonus);
@@ -408,7 +408,7 @@ TEST_F(SpecialPlanetsTest, RemovedTwoSecondsAfterTheHitWhoeverRunsTheRoutine) {
     }
 }
 
-TEST_F(SpecialPlanetsTest, RecoveryRepairsOncePerLevelPlusTwoWithTheAbility) {
+TEST_F(RewardPlanetsTest, RecoveryRepairsOncePerLevelPlusTwoWithTheAbility) {
     struct Case {
         int level;  // -1: not held
         int repairs;
@@ -440,7 +440,7 @@ TEST_F(SpecialPlanetsTest, RecoveryRepairsOncePerLevelPlusTwoWithTheAbility) {
     }
 }
 
-TEST_F(SpecialPlanetsTest, RecoveryShowsTheAbilityLookWhenHeldOrPicked) {
+TEST_F(RewardPlanetsTest, RecoveryShowsTheAbilityLookWhenHeldOrPicked) {
     auto abilityLook = SpriteOf(4, Solid);
     Parts held;
     abilities->Hold(AbilityFileName::IncreaseRecovery, 0);
@@ -461,7 +461,7 @@ TEST_F(SpecialPlanetsTest, RecoveryShowsTheAbilityLookWhenHeldOrPicked) {
     EXPECT_EQ(later.body->sprite, abilityLook);
 }
 
-TEST_F(SpecialPlanetsTest, FireSkinScorchesEachLivePlanetOnce) {
+TEST_F(RewardPlanetsTest, FireSkinScorchesEachLivePlanetOnce) {
     const PieceSpec outer{.name = "Outer", .size = 64, .paint = DiscOf(64)};
     const PieceSpec bare{.name = "Bare", .size = 64, .paint = [](int, int) { return Color32{}; }};
     const PieceSpec middle{.name = "Middle", .size = 48, .paint = DiscOf(48)};
@@ -510,7 +510,7 @@ TEST_F(SpecialPlanetsTest, FireSkinScorchesEachLivePlanetOnce) {
     }
 }
 
-TEST_F(SpecialPlanetsTest, AScorchThatLeavesACoreWithoutSolidPixelsKillsThePlanet) {
+TEST_F(RewardPlanetsTest, AScorchThatLeavesACoreWithoutSolidPixelsKillsThePlanet) {
     TurnOnFireSkin();
     // A core of one pixel in its middle: one erosion takes it.
     const PieceSpec lastPixel{
@@ -553,7 +553,7 @@ TEST_F(SpecialPlanetsTest, AScorchThatLeavesACoreWithoutSolidPixelsKillsThePlane
     EXPECT_FALSE(dyingRoot);
 }
 
-TEST_F(SpecialPlanetsTest, PowerUpArmsTheFilledMountsOfTheMainLoadout) {
+TEST_F(RewardPlanetsTest, PowerUpArmsTheFilledMountsOfTheMainLoadout) {
     GameObject* rig = MakeObject("Loadout");
     rig->SetActive(false);
     auto* loadout = rig->AddComponent<ShooterEquipmentMgr>();

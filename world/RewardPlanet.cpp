@@ -1,4 +1,4 @@
-#include "world/SpecialPlanet.h"
+#include "world/RewardPlanet.h"
 
 #include <cmath>
 
@@ -8,7 +8,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "weapons/Missile.h"
 
-namespace SpecialPlanet {
+namespace RewardPlanet {
 
 void Drift(Transform* planet, float& time, float speed) {
     const float dt = Time::deltaTime();
@@ -37,4 +37,4 @@ void Burst(Component& planet, const Template& explosion, float removalWait) {
     Destroy(planet.gameObject(), removalWait);
 }
 
-}  // namespace SpecialPlanet
+}  // namespace RewardPlanet

@@ -226,11 +226,11 @@ Template RandomboxPref() {
     return tpl;
 }
 
-void RegisterSpecialPlanets() {
-    Resources::Register("Prefabs/SpecialPlanets/BonusPlanet", BonusPlanetPref());
-    Resources::Register("Prefabs/SpecialPlanets/RecoveryPlanet", RecoveryPlanetPref());
-    Resources::Register("Prefabs/SpecialPlanets/PowerUpPlanet", PowerUpPlanetPref());
-    Resources::Register("Prefabs/SpecialPlanets/Randombox", RandomboxPref());
+void RegisterRewardPlanets() {
+    Resources::Register("Prefabs/RewardPlanets/BonusPlanet", BonusPlanetPref());
+    Resources::Register("Prefabs/RewardPlanets/RecoveryPlanet", RecoveryPlanetPref());
+    Resources::Register("Prefabs/RewardPlanets/PowerUpPlanet", PowerUpPlanetPref());
+    Resources::Register("Prefabs/RewardPlanets/Randombox", RandomboxPref());
 }
 
 }  // namespace Prefabs

@@ -1,4 +1,4 @@
-// SpecialPlanet: what the bonus, recovery and power-up planets share: the drift, the contact test and the
+// RewardPlanet: what the bonus, recovery and power-up planets share: the drift, the contact test and the
 // burst that ends them. Free functions over the planet component; main thread; scaled time, world units.
 #pragma once
 
@@ -10,7 +10,7 @@ class GameObject;
 class SpriteRenderer;
 class Transform;
 
-namespace SpecialPlanet {
+namespace RewardPlanet {
 
 // One frame of drift: `time` grows by the frame time and the planet moves by (-speed, sin(time)) × frame
 // time along its own axes.
@@ -25,4 +25,4 @@ void Hide(Component& planet, SpriteRenderer* body, GameObject* twinkle);
 // of the engine rather than waited for, so it happens whichever object runs the destroy routine.
 void Burst(Component& planet, const Template& explosion, float removalWait);
 
-}  // namespace SpecialPlanet
+}  // namespace RewardPlanet
