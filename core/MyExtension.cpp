@@ -56,6 +56,12 @@ float MyExtension::RotationFromDir(Vector3 dir) {
     return std::atan2(dir.y, dir.x) * Mathf::Rad2Deg;
 }
 
+float MyExtension::FlightFacing(Vector2 velocity, Vector2 direction) {
+    float angle = direction.x != 0.f ? std::atan(direction.y / direction.x) * 57.29578f
+                                     : (direction.y >= 0.f ? 90.f : -90.f);
+    return angle + (velocity.x >= 0.f ? -90.f : 90.f);
+}
+
 Vector3 MyExtension::Round(Vector3 v, int decimalPlaces) {
     double scale = std::pow(10.0, decimalPlaces);
     return {RoundComponent(v.x, scale), RoundComponent(v.y, scale), RoundComponent(v.z, scale)};

@@ -6,6 +6,9 @@
 // - GetAngle(start, end): direction of end - start measured clockwise from +y, in [0, 360).
 // - Rotate(v, angle): v turned counter-clockwise (y up) by angle.
 // - RotationFromDir(dir): the z rotation, in degrees, that points the +x axis along dir.
+// - FlightFacing(velocity, direction): the z rotation that points the +y axis (a missile's or stone's
+//   nose) along its flight: atan(direction.y / direction.x), minus 90 when velocity.x >= 0, else plus 90
+//   (atan's limits where direction.x is 0, so straight up faces 0 and straight down -180).
 // - Round(v, places): each component rounded to `places` decimals, ties to the even neighbour.
 // - StartRay(camera): the object whose 2D collider lies under the pointer (the pointer's world point through
 //   `camera`, a ray of length 0 there), or null (also without a camera).
@@ -31,6 +34,7 @@ class MyExtension {
     static float GetAngle(Vector2 start, Vector2 end);
     static Vector2 Rotate(Vector2 v, float angle);
     static float RotationFromDir(Vector3 dir);
+    static float FlightFacing(Vector2 velocity, Vector2 direction);
     static Vector3 Round(Vector3 v, int decimalPlaces);
     static Vector2 Round(Vector2 v, int decimalPlaces);
     static GameObject* StartRay(const Camera* camera);

@@ -1,10 +1,10 @@
 #include "weapons/Missile.h"
 
-#include <cmath>
 #include <limits>
 
 #include "core/DamageIndicatorMgr_UI.h"
 #include "core/InfinityModeMgr.h"
+#include "core/MyExtension.h"
 #include "core/ObjectPool.h"
 #include "core/ParticleCreater.h"
 #include "core/ShooterAudioMgr.h"
@@ -25,10 +25,6 @@
 #include "world/MyPlane.h"
 #include "world/Planet.h"
 #include "world/PlayContext.h"
-
-namespace {
-constexpr float kRadToDeg = 57.29578f;
-}  // namespace
 
 // --- Creation, activation, deactivation --------------------------------------------------------------------
 
@@ -187,9 +183,7 @@ void Missile::FixedUpdate() {
 }
 
 float Missile::GetMissileAngle(Vector2 vel, Vector2 dir) {
-    // atan(y / x) with its limits where x is 0, so straight up faces 0 and straight down -180.
-    float angle = dir.x != 0.f ? std::atan(dir.y / dir.x) * kRadToDeg : (dir.y >= 0.f ? 90.f : -90.f);
-    return angle + (vel.x >= 0.f ? -90.f : 90.f);
+    return Extension::MyExtension::FlightFacing(vel, dir);
 }
 
 void Missile::OutOfScreen() {

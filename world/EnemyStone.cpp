@@ -1,13 +1,11 @@
 #include "world/EnemyStone.h"
 
-#include <cmath>
-
+#include "core/MyExtension.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 
 namespace {
-constexpr float kRadToDeg = 57.29578f;
 constexpr float kMinMoveSpeed = 0.1f;
 constexpr float kBottomMargin = 0.1f;
 }  // namespace
@@ -32,10 +30,7 @@ void EnemyStone::Move() {
 }
 
 float EnemyStone::GetMissileAngle(Vector2 velocity, Vector2 direction) {
-    // atan(y / x) with its limits where x is 0, so that straight down faces -180 and straight up 0.
-    float angle = direction.x != 0.f ? std::atan(direction.y / direction.x) * kRadToDeg
-                                     : (direction.y >= 0.f ? 90.f : -90.f);
-    return angle + (velocity.x >= 0.f ? -90.f : 90.f);
+    return Extension::MyExtension::FlightFacing(velocity, direction);
 }
 
 void EnemyStone::OutOfScreen() {

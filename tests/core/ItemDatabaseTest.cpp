@@ -9,6 +9,7 @@
 #include "core/JsonParser.h"
 #include "core/MyExtension.h"
 #include "tests/support/HeadlessFixture.h"
+#include "weapons/AbilityFileName.h"
 
 namespace {
 class ItemDatabaseTest : public HeadlessFixture {
@@ -210,31 +211,11 @@ TEST_F(ItemDatabaseTest, ShopPlantsAndPackages) {
 }
 
 TEST_F(ItemDatabaseTest, AbilitiesAreTheTwentyFiveInRouletteOrder) {
-    const std::set<std::string> expected = {"IncreaseMissileSize",
-                                            "DeathNovaMissile",
-                                            "SideMissile",
-                                            "FirstMissileBonus",
-                                            "SecondMissileBonus",
-                                            "ThirdMissileBonus",
-                                            "ForthMissileBonus",
-                                            "MyPlane",
-                                            "DeffencePlanet",
-                                            "IncreaseSolidity",
-                                            "Critical",
-                                            "PenetratingShot",
-                                            "FastTurnTime",
-                                            "FastReloadTime",
-                                            "IncreaseGold",
-                                            "IncreaseDiamond",
-                                            "IncreaseRecovery",
-                                            "IncreaseSpawnRecovery",
-                                            "SlowEnemyPlane",
-                                            "ExtraLife",
-                                            "Pet_1",
-                                            "Pet_2",
-                                            "Pet_3",
-                                            "Shooter_Num5",
-                                            "Shooter_Num6"};
+    // Every ability the game knows by name, and no other.
+    std::set<std::string> expected;
+    for (int i = 0; i < 25; ++i) expected.emplace(AbilityFileNameText(static_cast<AbilityFileName>(i)));
+    ASSERT_EQ(expected.size(), 25u);
+    ASSERT_FALSE(expected.contains(""));
     std::vector<std::string> names = Names(db->abilityList);
     ASSERT_EQ(names.size(), 25u);
     EXPECT_EQ(std::set<std::string>(names.begin(), names.end()), expected);
