@@ -10,13 +10,13 @@
 #include <cmath>
 #include <vector>
 
-#include "core/ShooterAudioMgr.h"
+#include "core/audio/ShooterAudioMgr.h"
 #include "engine/core/Core.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
-#include "world/Destructible.h"
+#include "world/planet/Destructible.h"
 
 namespace {
 constexpr int kSize = 256;

@@ -9,14 +9,14 @@
 #include "content/art/Palette.h"
 #include "content/art/PixelCanvas.h"
 #include "content/prefabs/Prefabs.h"
-#include "core/ParticleCtrl.h"
-#include "core/ParticleMove.h"
-#include "core/SpriteChangeAnim.h"
+#include "core/anim/ParticleCtrl.h"
+#include "core/anim/ParticleMove.h"
+#include "core/anim/SpriteChangeAnim.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
-#include "weapons/FireAnim.h"
+#include "weapons/effects/FireAnim.h"
 
 namespace Prefabs {
 

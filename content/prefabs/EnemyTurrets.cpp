@@ -5,9 +5,9 @@
 
 #include "content/prefabs/MountSpots.h"
 #include "engine/core/GameObject.h"
-#include "weapons/ShooterEquipment.h"
-#include "world/EnemyEquipment.h"
-#include "world/EnemyPlanet.h"
+#include "weapons/base/ShooterEquipment.h"
+#include "world/enemies/EnemyEquipment.h"
+#include "world/enemies/EnemyPlanet.h"
 
 namespace EnemyTurrets {
 

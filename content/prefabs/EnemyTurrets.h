@@ -9,7 +9,7 @@
 
 #include <vector>
 
-#include "core/EquipmentSetting.h"
+#include "core/catalogue/EquipmentSetting.h"
 
 class EnemyPlanet;
 class GameObject;

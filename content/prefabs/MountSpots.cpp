@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
-#include "weapons/ShooterEquipment.h"
+#include "weapons/base/ShooterEquipment.h"
 
 namespace MountSpots {
 

@@ -6,7 +6,7 @@
 // turned to face outward, with its ShooterEquipment's side and centre set; the caller wires the rest.
 #pragma once
 
-#include "weapons/Location.h"
+#include "weapons/base/Location.h"
 
 class ShooterEquipment;
 class Transform;

@@ -8,10 +8,10 @@
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
-#include "world/DestroyPlanet.h"
-#include "world/Destructible.h"
-#include "world/HitEffect.h"
-#include "world/Planet.h"
+#include "world/planet/DestroyPlanet.h"
+#include "world/planet/Destructible.h"
+#include "world/planet/HitEffect.h"
+#include "world/planet/Planet.h"
 
 namespace PlanetPieces {
 

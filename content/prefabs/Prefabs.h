@@ -18,7 +18,7 @@
 // one as a field (a shooter's missile, a planet's destroy effect, the spawner's templates).
 #pragma once
 
-#include "core/PlanetSize.h"
+#include "core/catalogue/PlanetSize.h"
 #include "engine/core/Math.h"
 #include "engine/core/Resources.h"
 

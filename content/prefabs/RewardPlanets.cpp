@@ -25,9 +25,9 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/UiTweens.h"
 #include "engine/ui/WorldText.h"
-#include "world/BonusPlanet.h"
-#include "world/PowerUpPlanet.h"
-#include "world/RecoveryPlanet.h"
+#include "world/rewards/BonusPlanet.h"
+#include "world/rewards/PowerUpPlanet.h"
+#include "world/rewards/RecoveryPlanet.h"
 
 namespace Prefabs {
 

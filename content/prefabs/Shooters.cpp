@@ -7,16 +7,16 @@
 #include "content/art/Palette.h"
 #include "content/art/PixelCanvas.h"
 #include "content/prefabs/Prefabs.h"
-#include "core/ParticleCreater.h"
+#include "core/anim/ParticleCreater.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
-#include "weapons/DetectMissileCollision.h"
-#include "weapons/ExplosionRange.h"
-#include "weapons/Missile.h"
-#include "weapons/SingleMissileShooter.h"
+#include "weapons/base/DetectMissileCollision.h"
+#include "weapons/base/ExplosionRange.h"
+#include "weapons/base/Missile.h"
+#include "weapons/shooters/SingleMissileShooter.h"
 
 namespace Prefabs {
 

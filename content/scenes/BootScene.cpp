@@ -3,7 +3,7 @@
 #include "content/art/Palette.h"
 #include "content/scenes/SceneKit.h"
 #include "content/scenes/Scenes.h"
-#include "core/InitScene.h"
+#include "core/scenes/InitScene.h"
 #include "engine/core/GameObject.h"
 
 namespace Scenes {

@@ -3,7 +3,7 @@
 #include "content/art/PanelArt.h"
 #include "content/scenes/SceneKit.h"
 #include "content/scenes/Scenes.h"
-#include "core/Loading.h"
+#include "core/scenes/Loading.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"

@@ -1,6 +1,6 @@
 // "Main": the lobby and the play field, assembled from part builders, one per concern. Later parts of the
 // game add their own builder here and call it from BuildMain, in the order their objects must wake.
-#include "core/MainScene.h"
+#include "core/scenes/MainScene.h"
 #include "content/art/Palette.h"
 #include "content/scenes/EnemySpawner.h"
 #include "content/scenes/LobbyPanels.h"
@@ -9,8 +9,8 @@
 #include "content/scenes/SceneKit.h"
 #include "content/scenes/Scenes.h"
 #include "content/scenes/StageSpine.h"
-#include "core/PoolMgr.h"
-#include "core/TimeMgr.h"
+#include "core/framework/PoolMgr.h"
+#include "core/framework/TimeMgr.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"

@@ -1,9 +1,9 @@
 #include "content/scenes/Scenes.h"
-#include "core/AudioMgr.h"
-#include "core/GameMgr.h"
-#include "core/SaveMgr.h"
-#include "core/ShooterAudioMgr.h"
-#include "core/VibrationMgr.h"
+#include "core/audio/AudioMgr.h"
+#include "core/audio/ShooterAudioMgr.h"
+#include "core/audio/VibrationMgr.h"
+#include "core/framework/GameMgr.h"
+#include "core/framework/SaveMgr.h"
 #include "engine/core/GameObject.h"
 
 namespace Scenes {

@@ -8,9 +8,9 @@
 
 #include "content/art/Palette.h"
 #include "content/scenes/Scenes.h"
-#include "core/GameMgr.h"
-#include "core/Loading.h"
-#include "core/ShooterAudioMgr.h"
+#include "core/audio/ShooterAudioMgr.h"
+#include "core/framework/GameMgr.h"
+#include "core/scenes/Loading.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"

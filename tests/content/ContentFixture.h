@@ -4,7 +4,7 @@
 #include <string>
 
 #include "content/Content.h"
-#include "core/StageMgr.h"
+#include "core/stage/StageMgr.h"
 #include "engine/storage/SecurePrefs.h"
 #include "tests/support/HeadlessFixture.h"
 

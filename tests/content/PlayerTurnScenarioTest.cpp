@@ -10,15 +10,15 @@
 #include <vector>
 
 #include "content/Content.h"
-#include "core/Animation_UI.h"
-#include "core/ButtonClick_UI.h"
-#include "core/CannonAim.h"
-#include "core/CoolTime_UI.h"
-#include "core/GuidLine.h"
-#include "core/InfinityModeMgr.h"
-#include "core/StageMgr.h"
-#include "core/TimeMgr.h"
-#include "core/VirtualJoystickCtrl.h"
+#include "core/anim/Animation_UI.h"
+#include "core/endless/InfinityModeMgr.h"
+#include "core/framework/TimeMgr.h"
+#include "core/hud/CoolTime_UI.h"
+#include "core/stage/ButtonClick_UI.h"
+#include "core/stage/StageMgr.h"
+#include "core/turn/CannonAim.h"
+#include "core/turn/GuidLine.h"
+#include "core/turn/VirtualJoystickCtrl.h"
 #include "engine/image/Image.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/storage/SecurePrefs.h"
@@ -27,7 +27,7 @@
 #include "tests/support/HeadlessFixture.h"
 #include "tests/support/ScriptedPointer.h"
 #include "tests/support/UiClick.h"
-#include "weapons/Shooter.h"
+#include "weapons/base/Shooter.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "content/scenes/Scenes.h"
-#include "core/GameMgr.h"
-#include "core/TimeMgr.h"
+#include "core/framework/GameMgr.h"
+#include "core/framework/TimeMgr.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "tests/content/ContentFixture.h"

@@ -3,16 +3,16 @@
 #include <cmath>
 #include <limits>
 
-#include "core/CannonAim.h"
-#include "core/CoolTime_UI.h"
-#include "core/VirtualJoystickCtrl.h"
+#include "core/hud/CoolTime_UI.h"
+#include "core/turn/CannonAim.h"
+#include "core/turn/VirtualJoystickCtrl.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "tests/support/ScriptedPointer.h"
-#include "weapons/Shooter.h"
-#include "world/DestroyPlanet.h"
-#include "world/EnemyMgr.h"
-#include "world/EnemyPlanet.h"
+#include "weapons/base/Shooter.h"
+#include "world/enemies/EnemyPlanet.h"
+#include "world/planet/DestroyPlanet.h"
+#include "world/spawn/EnemyMgr.h"
 
 namespace {
 // Where the finger goes down: the middle of the field, a little below the centre of the view, so a drag

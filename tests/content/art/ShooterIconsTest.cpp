@@ -8,7 +8,7 @@
 #include <fstream>
 #include <string>
 
-#include "core/JsonParser.h"
+#include "core/catalogue/JsonParser.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Sprite.h"
 #include "tests/support/HeadlessFixture.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "content/Content.h"
-#include "core/Animation_UI.h"
+#include "core/anim/Animation_UI.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/support/HeadlessFixture.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "content/scenes/Scenes.h"
-#include "core/GameMgr.h"
-#include "core/ShooterAudioMgr.h"
+#include "core/audio/ShooterAudioMgr.h"
+#include "core/framework/GameMgr.h"
 #include "tests/content/ContentFixture.h"
 
 namespace {

@@ -1,7 +1,0 @@
-#include "core/GoToDemeScene.h"
-
-#include "engine/core/Scene.h"
-
-void GoToDemeScene::Start() {
-    SceneManager::LoadScene("DemoScene");
-}

@@ -1,8 +1,0 @@
-#include "core/ResultInfoAnim_UI.h"
-
-#include "engine/tween/TransformTweens.h"
-
-void ResultInfoAnim_UI::OnEnable() {
-    transform()->SetLocalScale(transform()->localScale() * kPop);
-    DOScale(transform(), 1.f, kTime)->SetEase(Ease::Linear);
-}

@@ -1,8 +1,0 @@
-#include "core/SoundCtrlButton.h"
-
-#include "core/GameMgr.h"
-
-bool SoundCtrlButton::StoredState() const {
-    GameMgr* root = GameMgr::Instance();
-    return root && root->audioMgr ? root->audioMgr->GetSoundState(sound) : true;
-}

@@ -1,7 +1,0 @@
-#include "core/StartButton.h"
-
-#include "core/Loading.h"
-
-void StartButton::StartButtonClicked() {
-    Loading::LoadScene("Main");
-}

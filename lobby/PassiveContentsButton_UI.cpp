@@ -1,8 +1,0 @@
-#include "lobby/PassiveContentsButton_UI.h"
-
-#include "engine/ui/Image.h"
-
-void PassiveContentsButton_UI::SetDisalbe() {
-    if (maskImage) maskImage->fillAmount = 1.f;
-    interactalbe = false;
-}

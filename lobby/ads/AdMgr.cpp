@@ -1,0 +1,26 @@
+#include "lobby/ads/AdMgr.h"
+
+#include "engine/core/Log.h"
+#include "engine/storage/SecurePrefs.h"
+#include "lobby/ads/AdsCommunicator.h"
+#include "lobby/services/AnalyticsMgr.h"
+
+void AdMgr::ShowRewardVideo(AdRewardCallback callBack, KeyState& keyState) {
+    if (SecurePrefs::Default().GetBool("BuyNoAds", false)) {
+        if (callBack) callBack();
+        return;
+    }
+    AdsCommunicator* wrapper = AdsCommunicator::Instance();
+    if (!wrapper) {
+        Log::Error("AdMgr: no ads wrapper in the game; the rewarded video is not shown");
+        return;
+    }
+    std::string unit = keyState.key;
+    wrapper->showVideo(
+        [callBack, unit] {
+            if (callBack) callBack();
+            if (AnalyticsMgr* analytics = AnalyticsMgr::Instance())
+                analytics->analytics.LogEvent("ADs", "RV", unit, 1);
+        },
+        keyState);
+}

@@ -1,0 +1,18 @@
+// AdMgr: the ads front that every rewarded-video button calls (one per scene, found through
+// Singleton<AdMgr>).
+//
+// ShowRewardVideo(callback, unit): with the stored flag "BuyNoAds" the callback runs at once and no video
+// is shown. Otherwise the video of `unit` (AdsCommunicator.rv_clear) is shown through the ads wrapper, and
+// once it has been watched to the end the callback runs, followed by the analytics event ("ADs", "RV", the
+// unit id, 1). When the unit has no video ready, or there is no wrapper (logged), the wrapper only asks for
+// one: nothing runs and nothing is reported, so the caller's screen stays as it was.
+// Main thread only.
+#pragma once
+
+#include "core/framework/Singleton.h"
+#include "lobby/ads/KeyState.h"
+
+class AdMgr : public Singleton<AdMgr> {
+  public:
+    void ShowRewardVideo(AdRewardCallback callBack, KeyState& keyState);
+};

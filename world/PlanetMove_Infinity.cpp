@@ -1,3 +1,0 @@
-#include "world/PlanetMove_Infinity.h"
-
-void PlanetMove_Infinity::Slow() {}

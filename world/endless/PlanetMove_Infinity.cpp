@@ -1,0 +1,3 @@
+#include "world/endless/PlanetMove_Infinity.h"
+
+void PlanetMove_Infinity::Slow() {}
