@@ -1,6 +1,24 @@
 #include "core/tutorial/Tutorial.h"
 
+#include "core/anim/Animation_UI.h"
+#include "core/hud/CoolTime_UI.h"
+#include "core/stage/StageMgr.h"
+#include "core/turn/VirtualJoystickCtrl.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "engine/storage/SecurePrefs.h"
+#include "lobby/hangar/EquipmentMgr.h"
+#include "lobby/hangar/MissileSlot.h"
+#include "lobby/passives/PassiveContentsButton_UI.h"
+#include "lobby/skins/RelayGroup_UI.h"
+#include "lobby/skins/SkinEquipment.h"
+
+namespace {
+void Show(const Ref<GameObject>& go, bool state) {
+    if (go) go->SetActive(state);
+}
+}  // namespace
 
 bool Tutorial::IsTutorialFirst() {
     return SecurePrefs::Default().GetBool("IsTutorialFirst", true);
@@ -10,4 +28,130 @@ void Tutorial::ClearTutorial() {
     SecurePrefs& prefs = SecurePrefs::Default();
     prefs.SetBool("IsTutorialFirst", false);
     prefs.Save();
+}
+
+void Tutorial::Awake() {
+    if (!IsTutorialFirst()) return;
+    Show(adsButton, false);
+    if (CoolTime_UI* gauge = coolTime.get()) {
+        gauge->CoolTimeFinishEvent.Add([this] { SetSlideFinger(startSlide); }, this);
+        gauge->CoolTimeStartEvent.Add([this] { SetSlideFinger(false); }, this);
+        gauge->CoolTimeFinishEvent.Add([this] { SetClickFinger(isUsePassiveStart || isRelayStart); }, this);
+        gauge->CoolTimeStartEvent.Add([this] { SetClickFinger(false); }, this);
+        gauge->CoolTimeFinishEvent.Add([this] { SetRelayIndicator(isRelayStart); }, this);
+        gauge->CoolTimeFinishEvent.Add([this] { ExceptionCheck(); }, this);
+        gauge->CoolTimeStartEvent.Add([this] { SetRelayIndicator(false); }, this);
+    }
+    for (const Ref<PassiveContentsButton_UI>* button : {&powerUp, &recovery, &fastCoolTime, &shield})
+        if (PassiveContentsButton_UI* b = button->get()) b->SetDisalbe();
+}
+
+void Tutorial::Start() {
+    if (IsTutorialFirst()) StartRoutine(Opening());
+}
+
+Routine Tutorial::Opening() {
+    co_await NextFrame();
+    Show(finger, false);
+    Show(slideFinger, false);
+    if (IsTutorialFirst()) StartTutorial();
+}
+
+void Tutorial::StartTutorial() {
+    if (StageMgr* stage = StageMgr::Instance()) stage->selectedStage = planetStageGroup;
+    SkinEquipment* skins = nullptr;
+    if (EquipmentMgr* hub = EquipmentMgr::Instance()) skins = hub->skinEquipment.get();
+    bool equipped = false;
+    if (skins) {
+        for (const Ref<MissileSlot>& slot : skins->skinSlotList) {
+            if (slot && slot->upgradeMissileInfo && slot->upgradeMissileInfo->fileName == selectPlanet) {
+                skins->Equip(slot->upgradeMissileInfo);
+                equipped = true;
+                break;
+            }
+        }
+    }
+    // A catalogue without the tutorial skin still plays the tutorial, in the planet's current skin.
+    if (!equipped) Log::Warning("Tutorial: no skin slot holds \"" + selectPlanet + "\"; playing without it");
+    SecurePrefs& prefs = SecurePrefs::Default();
+    prefs.SetInt("MeteorButton", 1);
+    prefs.Save();
+    if (Animation_UI* anim = uiAnim.get()) anim->AllHideAndStart();
+}
+
+void Tutorial::RelayStart() {
+    startSlide = false;
+    isRelayStart = true;
+    if (joyStick) joyStick->SetIsRunning(false);
+}
+
+void Tutorial::RelayCancle() {
+    SetClickFinger(false);
+    startSlide = true;
+    SetSlideFinger(true);
+    Show(relayIndicator, false);
+    isRelayStart = false;
+    if (joyStick) joyStick->isRunning = true;
+}
+
+void Tutorial::SetClickFinger(bool state) {
+    if (passivePanel && passivePanel->IsOpen())
+        MoveDestroyButton();
+    else
+        MovePassiveBuyButton();
+    if (isRelayStart && relayTr) {
+        Vector3 p = relayTr->position();
+        MoveCursor(p.x, p.y);
+    }
+    Show(finger, state);
+}
+
+void Tutorial::SetSlideFinger(bool state) {
+    if (!isUsePassiveStart) Show(slideFinger, state);
+}
+
+void Tutorial::SetPassiveState(bool state) {
+    if (state) {
+        if (joyStick) joyStick->SetIsRunning(false);
+        isUsePassiveStart = true;
+        return;
+    }
+    if (joyStick) joyStick->isRunning = true;
+    isUsePassiveStart = false;
+    SetSlideFinger(true);
+    SetClickFinger(false);
+}
+
+void Tutorial::SetRelayIndicator(bool state) {
+    Show(relayIndicator, state);
+}
+
+void Tutorial::MoveCursor(float x, float y) {
+    if (!finger) return;
+    Vector3 p = finger->transform()->position();
+    finger->transform()->SetPosition({x, y, p.z});
+}
+
+void Tutorial::MovePassiveBuyButton() {
+    if (!passiveBuyButton) return;
+    Vector3 p = passiveBuyButton->position();
+    MoveCursor(p.x, p.y);
+}
+
+void Tutorial::MoveDestroyButton() {
+    MoveCursor(-5.22f, 3.22f);
+}
+
+void Tutorial::MoveAbilitySelectButton() {
+    MoveCursor(0.f, -0.9f);
+}
+
+void Tutorial::ExceptionCheck() {
+    if (isRelayStart && joyStick) joyStick->SetIsRunning(false);
+}
+
+bool Tutorial::EnemyCrticalShot() const {
+    if (!isCriticalStart || !relay || relay->RemainRelay() != 2) return false;
+    StageMgr* stage = StageMgr::Instance();
+    return stage && stage->totalKiilNum > 0;
 }

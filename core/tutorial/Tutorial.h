@@ -5,21 +5,78 @@
 // While it is true every stage is played in `tutorialWorld`, and the tutorial's own stage
 // `planetStageGroup` is the one the start plays.
 //
-// Only what the stage flow reads is here so far; the guided run itself (hints, fingers, the relay and
-// passive steps) joins this class later.
+// The guided run: a drag hint (`slideFinger`) at each turn, then, once the ability panel has opened, the
+// relay hint (`isRelayStart`, the finger at `relayTr`), and after the player's planet falls the passive hint
+// (`isUsePassiveStart`, the finger at the passive buy button). The hooks are installed at creation only
+// while the tutorial is pending; the opening routine starts the tutorial stage one frame after the scene
+// starts. Every referenced object is optional: a missing one is skipped. Positions are world units.
+// Main thread only.
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "core/framework/Singleton.h"
 #include "core/stage/PlanetStageGroup.h"
 #include "core/stage/StageWorld.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+
+class Animation_UI;
+class CoolTime_UI;
+class PassiveButton_UI;
+class PassiveContentsButton_UI;
+class RelayGroup_UI;
+class Transform;
+class VirtualJoystickCtrl;
 
 class Tutorial : public Singleton<Tutorial> {
   public:
+    Ref<GameObject> adsButton;
+    Ref<GameObject> relayIndicator;
+    Ref<PassiveButton_UI> passivePanel;
+    Ref<PassiveContentsButton_UI> powerUp;
+    Ref<PassiveContentsButton_UI> recovery;
+    Ref<PassiveContentsButton_UI> fastCoolTime;
+    Ref<PassiveContentsButton_UI> shield;
+    Ref<Transform> passiveBuyButton;
+    Ref<Transform> detroyPassiveButton;
+    Ref<Transform> relayTr;
+    Ref<Animation_UI> uiAnim;
+    Ref<RelayGroup_UI> relay;
+    Ref<CoolTime_UI> coolTime;
+    Ref<VirtualJoystickCtrl> joyStick;
+    bool isUsePassiveStart = false;
+    bool isRelayStart = false;
+    bool isCriticalStart = false;
+    Ref<GameObject> slideFinger;
+    Ref<GameObject> finger;
+    int diePlanetNum = 0;
     StageWorld tutorialWorld;
     std::shared_ptr<PlanetStageGroup> planetStageGroup;
+    std::string selectPlanet = "Skin_8";
+    bool startSlide = true;
 
     static bool IsTutorialFirst();
     static void ClearTutorial();
+    void StartTutorial();
+    void RelayStart();
+    void RelayCancle();
+    void SetClickFinger(bool state);
+    void SetSlideFinger(bool state);
+    void SetPassiveState(bool state);
+    void SetRelayIndicator(bool state);
+    void MoveCursor(float x, float y);
+    void MovePassiveBuyButton();
+    void MoveDestroyButton();
+    void MoveAbilitySelectButton();
+    void ExceptionCheck();
+    bool EnemyCrticalShot() const;
+
+  protected:
+    void Awake() override;
+    void Start() override;
+
+  private:
+    Routine Opening();
 };
