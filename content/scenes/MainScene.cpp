@@ -9,6 +9,7 @@
 #include "content/scenes/SceneKit.h"
 #include "content/scenes/Scenes.h"
 #include "content/scenes/StageSpine.h"
+#include "content/scenes/TutorialGuide.h"
 #include "core/framework/PoolMgr.h"
 #include "core/framework/TimeMgr.h"
 #include "engine/audio/AudioClip.h"
@@ -56,6 +57,7 @@ void BuildMain() {
     BuildEnemySpawner();
     BuildLobbyPanels();
     RaiseStageDialogs();
+    BuildTutorialGuide();
     BuildMainMusic();
 }
 

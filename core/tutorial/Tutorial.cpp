@@ -7,7 +7,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/storage/SecurePrefs.h"
+#include "engine/ui/RectTransform.h"
 #include "lobby/hangar/EquipmentMgr.h"
 #include "lobby/hangar/MissileSlot.h"
 #include "lobby/passives/PassiveContentsButton_UI.h"
@@ -17,6 +19,15 @@
 namespace {
 void Show(const Ref<GameObject>& go, bool state) {
     if (go) go->SetActive(state);
+}
+
+// The finger lives in the world; a UI target (whose world space is screen pixels) is met where the camera
+// shows it.
+Vector3 WorldPointOf(Transform* target) {
+    Vector3 p = target->position();
+    if (dynamic_cast<UI::RectTransform*>(target))
+        if (Camera* camera = Camera::main()) return camera->ScreenToWorldPoint(p);
+    return p;
 }
 }  // namespace
 
@@ -100,7 +111,7 @@ void Tutorial::SetClickFinger(bool state) {
     else
         MovePassiveBuyButton();
     if (isRelayStart && relayTr) {
-        Vector3 p = relayTr->position();
+        Vector3 p = WorldPointOf(relayTr.get());
         MoveCursor(p.x, p.y);
     }
     Show(finger, state);
@@ -128,17 +139,28 @@ void Tutorial::SetRelayIndicator(bool state) {
 
 void Tutorial::MoveCursor(float x, float y) {
     if (!finger) return;
-    Vector3 p = finger->transform()->position();
-    finger->transform()->SetPosition({x, y, p.z});
+    Transform* t = finger->transform();
+    Vector3 p = t->position();
+    Vector3 at{x, y, p.z};
+    // A finger drawn on the canvas (over the panels it points into) sits where the camera shows the point.
+    if (dynamic_cast<UI::RectTransform*>(t))
+        if (Camera* camera = Camera::main()) at = camera->WorldToScreenPoint({x, y, 0.f});
+    t->SetPosition({at.x, at.y, p.z});
 }
 
 void Tutorial::MovePassiveBuyButton() {
     if (!passiveBuyButton) return;
-    Vector3 p = passiveBuyButton->position();
+    Vector3 p = WorldPointOf(passiveBuyButton.get());
     MoveCursor(p.x, p.y);
 }
 
 void Tutorial::MoveDestroyButton() {
+    // The fixed point lies off this game's view; a scene that marks the open panel's item points there.
+    if (detroyPassiveButton) {
+        Vector3 p = WorldPointOf(detroyPassiveButton.get());
+        MoveCursor(p.x, p.y);
+        return;
+    }
     MoveCursor(-5.22f, 3.22f);
 }
 

@@ -9,7 +9,9 @@
 // relay hint (`isRelayStart`, the finger at `relayTr`), and after the player's planet falls the passive hint
 // (`isUsePassiveStart`, the finger at the passive buy button). The hooks are installed at creation only
 // while the tutorial is pending; the opening routine starts the tutorial stage one frame after the scene
-// starts. Every referenced object is optional: a missing one is skipped. Positions are world units.
+// starts. Every referenced object is optional: a missing one is skipped. Positions are world units; a UI
+// target (`relayTr`, `passiveBuyButton`, `detroyPassiveButton`) is met where the camera shows it. The
+// finger points at `detroyPassiveButton` inside the open passive panel, at (-5.22, 3.22) without one.
 // Main thread only.
 #pragma once
 

@@ -1,5 +1,6 @@
 #include "world/planet/PlayContext.h"
 
+#include "core/tutorial/Tutorial.h"
 #include "lobby/hangar/BaseEquipmentMgr.h"
 #include "lobby/hangar/EquipmentMgr.h"
 #include "lobby/hangar/PreviewMgr.h"
@@ -83,7 +84,8 @@ float SkinFastThirdAndForthShooter(const ShooterInfo* info) {
 }
 
 bool TutorialCriticalShot() {
-    return false;
+    Tutorial* tutorial = Tutorial::Instance();
+    return tutorial && tutorial->EnemyCrticalShot();
 }
 
 }  // namespace PlayContext

@@ -10,7 +10,8 @@
 //   category: All serves every shooter; 0 main → First, 1 side → Second, 2 side-bottom → Forth,
 //   3 bottom → Third.
 // - PassivePowerUp(), PassiveBoosterCoolTime(), SkinFastSecondShooter(i), SkinFastThirdAndForthShooter(i),
-//   TutorialCriticalShot(): the factors and flags of the passive items, the skin effects and the tutorial.
+//   TutorialCriticalShot(): the factors and flags of the passive items, the skin effects and the tutorial
+//   (its deadly enemy shot; false without a tutorial in the scene).
 // Main thread only.
 #pragma once
 
