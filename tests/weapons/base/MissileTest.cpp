@@ -9,9 +9,11 @@
 
 #include "core/endless/InfinityModeMgr.h"
 #include "core/stage/StageMgr.h"
+#include "core/tutorial/Tutorial.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/SecurePrefs.h"
 #include "lobby/hangar/PreviewMgr.h"
+#include "lobby/skins/RelayGroup_UI.h"
 #include "tests/weapons/fixtures/WeaponFixture.h"
 
 namespace {
@@ -131,6 +133,23 @@ TEST_F(MissileTest, AnEnemyMissileDealsTheStagesValueAndNoneOfThePlayersFactors)
     preview->isPreview = false;
     endless->isInfinityMode = false;
     SecurePrefs::Default().SetBool("IsTutorialFirst", true);
+    EXPECT_FLOAT_EQ(m->GetSolidity(), 1.f);
+    EXPECT_FALSE(m->isCritical);
+
+    // The tutorial's deadly shot: the panel has opened, a planet is down and two relay planets are left.
+    auto* relay = MakeWith<RelayGroup_UI>("Relay");
+    for (int i = 0; i < 2; ++i) {
+        auto* item = MakeWith<RelayItem_UI>("Item", relay->gameObject());
+        item->isInit = true;
+        relay->relayItems.push_back(item);
+    }
+    auto* tutorial = MakeWith<Tutorial>("Tutorial");
+    tutorial->relay = relay;
+    tutorial->isCriticalStart = true;
+    stage->totalKiilNum = 1;
+    EXPECT_FLOAT_EQ(m->GetSolidity(), 99999.f);
+    EXPECT_TRUE(m->isCritical);
+    stage->totalKiilNum = 0;
     EXPECT_FLOAT_EQ(m->GetSolidity(), 1.f);
     EXPECT_FALSE(m->isCritical);
 }
