@@ -34,6 +34,8 @@ class InputSystem : public EngineSystem {
     void SetScript(PointerScript script) { script_ = std::move(script); }
     void ClearScript() { script_.reset(); }
     bool hasScript() const { return script_.has_value(); }
+    // The running script (to add to it as play goes on); null without one.
+    PointerScript* script() { return script_ ? &*script_ : nullptr; }
 
     const PointerState& pointer() const { return state_; }
     // The UI took the current press: play-field reads see no pointer until the next press.

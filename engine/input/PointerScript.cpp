@@ -1,5 +1,6 @@
 #include "engine/input/PointerScript.h"
 
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -82,4 +83,36 @@ void PointerScript::Advance(double now, Vector2 screenSize, std::vector<PointerS
     if (to.kind == PointerSample::Kind::Down || to.time <= last_.time) return;
     float t = static_cast<float>((now - last_.time) / (to.time - last_.time));
     out.push_back({PointerSample::Kind::Move, toScreen(Vector2::Lerp(last_.position, to.position, t))});
+}
+
+bool PointerScript::Append(const Event& e, std::string* error) {
+    auto fail = [error](const char* what) {
+        if (error) *error = what;
+        return false;
+    };
+    bool down = false;
+    for (const Event& x : events_) {
+        if (x.kind == PointerSample::Kind::Down) down = true;
+        if (x.kind == PointerSample::Kind::Up) down = false;
+    }
+    if (!(e.time >= 0)) return fail("time must not be negative");
+    if (!events_.empty() && e.time < events_.back().time) return fail("time goes backwards");
+    if (e.kind == PointerSample::Kind::Down && down) return fail("down while the pointer is already down");
+    if (e.kind == PointerSample::Kind::Up && !down) return fail("up while the pointer is not down");
+    events_.push_back(e);
+    return true;
+}
+
+std::string PointerScript::ToText() const {
+    std::string out = "# seconds  event  x  y\n";
+    char line[96];
+    for (const Event& e : events_) {
+        const char* kind = e.kind == PointerSample::Kind::Down ? "down"
+                           : e.kind == PointerSample::Kind::Up ? "up"
+                                                               : "move";
+        std::snprintf(line, sizeof line, "%.4f %s %.1f %.1f\n", e.time, kind,
+                      static_cast<double>(e.position.x), static_cast<double>(e.position.y));
+        out += line;
+    }
+    return out;
 }

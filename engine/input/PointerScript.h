@@ -33,6 +33,11 @@ class PointerScript {
     static std::optional<PointerScript> Parse(std::string_view text, std::string* error = nullptr);
     static std::optional<PointerScript> Load(const std::string& path, std::string* error = nullptr);
 
+    // Adds an event after the last (a recorder or a test that plays as it goes); false, with the reason in
+    // `error`, when Parse would refuse it there. The text of the script, in the format Parse reads.
+    bool Append(const Event& e, std::string* error = nullptr);
+    std::string ToText() const;
+
     // Appends the samples due by `now` (and the glide position while held), in pixels of a screen of
     // `screenSize`.
     void Advance(double now, Vector2 screenSize, std::vector<PointerSample>& out);

@@ -71,3 +71,28 @@ TEST(PointerScriptTest, AdvanceScalesFromTheReferenceScreenAndGlidesWhileHeld) {
     EXPECT_EQ(out[0].kind, PointerSample::Kind::Up);
     EXPECT_TRUE(script->finished());
 }
+
+TEST(PointerScriptTest, AnAppendedScriptReadsBackAsTheSameEventsAndRefusesWhatParseRefuses) {
+    using K = PointerSample::Kind;
+    PointerScript script;
+    std::string error;
+    ASSERT_TRUE(script.Append({0.25, K::Down, {540.f, 700.f}}, &error)) << error;
+    ASSERT_TRUE(script.Append({0.5, K::Move, {540.5f, 300.f}}, &error)) << error;
+    ASSERT_TRUE(script.Append({0.5, K::Up, {540.5f, 300.f}}, &error)) << error;
+    EXPECT_FALSE(script.Append({0.4, K::Down, {1.f, 1.f}}, &error));
+    EXPECT_NE(error.find("backwards"), std::string::npos);
+    EXPECT_FALSE(script.Append({0.6, K::Up, {1.f, 1.f}}, &error));
+    EXPECT_NE(error.find("not down"), std::string::npos);
+    ASSERT_TRUE(script.Append({0.7, K::Down, {1.f, 1.f}}));
+    EXPECT_FALSE(script.Append({0.8, K::Down, {1.f, 1.f}}, &error));
+    EXPECT_NE(error.find("already down"), std::string::npos);
+
+    auto back = PointerScript::Parse(script.ToText(), &error);
+    ASSERT_TRUE(back) << error;
+    ASSERT_EQ(back->events().size(), script.events().size());
+    for (size_t i = 0; i < back->events().size(); ++i) {
+        EXPECT_DOUBLE_EQ(back->events()[i].time, script.events()[i].time);
+        EXPECT_EQ(back->events()[i].kind, script.events()[i].kind);
+        EXPECT_EQ(back->events()[i].position, script.events()[i].position);
+    }
+}
