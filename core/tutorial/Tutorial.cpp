@@ -69,6 +69,10 @@ Routine Tutorial::Opening() {
 }
 
 void Tutorial::StartTutorial() {
+    // The stage machine counts a wave's planets from the authored numbers and the spawner sends the ones
+    // still due; set the due ones now (as a numbered stage is set when first read), or a wave with
+    // planets to come could never be cleared.
+    if (planetStageGroup) planetStageGroup->Init();
     if (StageMgr* stage = StageMgr::Instance()) stage->selectedStage = planetStageGroup;
     SkinEquipment* skins = nullptr;
     if (EquipmentMgr* hub = EquipmentMgr::Instance()) skins = hub->skinEquipment.get();

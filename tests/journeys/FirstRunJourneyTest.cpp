@@ -1,51 +1,128 @@
 // A new player's first run, played on a fresh data folder through the pointer alone: the first start and
-// the intro, the tutorial played to its end, Restart into the lobby, the first stage aimed, fired and
-// cleared, its result panel, and a restart of the game that finds the second stage selected and the gold
-// kept. What the player does is recorded as an --input script.
+// the intro, the tutorial played to its end (following its fingers), Restart into the lobby, the first
+// stage aimed, fired and cleared, its result panel, and a restart of the game that finds the second stage
+// selected and the gold kept. Then, as that returning player, a tap on every button the lobby, the play
+// HUD and each panel show. What the first run's player did is recorded as the demo's --input script.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 
-#include "core/stage/GoldMgr.h"
-#include "core/stage/StageMgr.h"
-#include "engine/core/GameObject.h"
-#include "engine/ui/Text.h"
+#include "tests/journeys/support/DemoScript.h"
 #include "tests/journeys/support/JourneyGame.h"
+#include "tests/journeys/support/JourneyLook.h"
 #include "tests/journeys/support/JourneyPlayer.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// Frames (and shots at every turn) until `pred` holds or `seconds` of play pass.
-bool PlayUntil(JourneyGame& game, JourneyPlayer& player, const std::function<bool()>& pred, float seconds) {
-    double end = game.now() + seconds;
-    while (game.now() < end) {
-        if (pred()) return true;
-        if (!player.Shoot()) game.Frame();
-    }
-    return pred();
-}
-
-bool Drawn(JourneyGame& game, std::string_view text) {
-    return game.FindText(text).has_value();
-}
+constexpr float kTutorialLimit = 240.f;  // seconds of play
+constexpr float kStageLimit = 300.f;
 
 TEST(FirstRunJourney, FromTheFirstStartThroughTheTutorialAndTheFirstStageToTheSecond) {
     fs::path data = FreshDataFolder("first-run");
+    fs::path shots = JourneyOutput();
+    DemoScript::Header demo{.seed = JourneyGame::kSeed, .fixedDt = JourneyGame::kFrame};
+    std::string gold;
     {
         JourneyGame game(data);
-        ASSERT_TRUE(game.Until([&] { return game.scene() == "Main"; }, 20.f)) << game.scene();
-        // No lobby first: the tutorial's stage starts by itself and the turn comes.
         JourneyPlayer player(game);
+        ASSERT_TRUE(game.Until([&] { return game.scene() == "Main"; }, 20.f)) << game.scene();
+
+        // No lobby first: the tutorial's stage starts by itself, and its first turn shows the drag hint.
         ASSERT_TRUE(game.Until([&] { return JourneyPlayer::MyTurn(); }, 20.f));
-        EXPECT_TRUE(Drawn(game, "TUTORIAL"));
-        EXPECT_FALSE(Drawn(game, "START"));
-        game.Screenshot(JourneyOutput() / "first-run-01-tutorial-turn.png");
-        ASSERT_TRUE(player.Shoot());
-        PlayUntil(game, player, [] { return false; }, 25.f);
-        game.Screenshot(JourneyOutput() / "first-run-02-after-shot.png");
+        EXPECT_TRUE(game.FindText("TUTORIAL"));
+        EXPECT_FALSE(game.FindText("START"));
+        demo.shots.push_back({game.now(), "tutorial-turn"});
+        Image turn = game.Screenshot(shots / "first-run-01-tutorial-turn.png");
+        std::optional<Vector2> hand = JourneyLook::DragHint(game);
+        ASSERT_TRUE(hand) << "the drag hint shows at the first turn";
+        EXPECT_TRUE(JourneyLook::IsHand(JourneyGame::PixelAt(turn, *hand)));
+        std::optional<Vector2> shooter = JourneyLook::MainShooter(game);
+        ASSERT_TRUE(shooter) << "the player's planet carries a shooter";
+        EXPECT_FALSE(JourneyLook::IsBackground(JourneyGame::PixelAt(turn, *shooter)));
+
+        // The first shot, with the aim guide drawn while the finger drags.
+        JourneyPlayer::Gesture g = player.AimAtNearestPlanet();
+        Image aiming;
+        std::vector<Vector2> guide;
+        game.Drag(g.from, g.to, 0.35f, [&] {
+            aiming = game.Screenshot(shots / "first-run-02-aiming.png");
+            guide = JourneyLook::GuideDots(game);
+        });
+        ASSERT_FALSE(guide.empty()) << "the guide line shows while aiming";
+        int lit = 0;
+        for (Vector2 dot : guide) lit += JourneyLook::IsGuide(JourneyGame::PixelAt(aiming, dot)) ? 1 : 0;
+        EXPECT_GE(lit, static_cast<int>(guide.size()) / 2);
+
+        // The tutorial to its end: shots at every turn, a tap wherever its finger points.
+        JourneyLook::Progress seen;
+        ASSERT_TRUE(
+            JourneyLook::PlayStage(game, player, kTutorialLimit, &seen, &demo, shots / "first-run-tutorial"))
+            << "the tutorial ends in a result panel; at " << game.now() << " s, " << seen.shots << " shots";
+        EXPECT_TRUE(seen.cardPanel) << "the ability panel opened between waves";
+        EXPECT_TRUE(seen.finger) << "the tutorial's finger pointed the way";
+        demo.shots.push_back({game.now(), "tutorial-end"});
+        game.Screenshot(shots / "first-run-03-tutorial-end.png");
+
+        // Restart ends the tutorial: the lobby comes, with the first stage to start.
+        ASSERT_TRUE(game.TapText("LOBBY") || game.TapText("RESTART"));
+        ASSERT_TRUE(game.Until([&] { return game.FindText("START").has_value(); }, 20.f));
+        EXPECT_FALSE(game.FindText("TUTORIAL"));
+        demo.shots.push_back({game.now(), "lobby"});
+        game.Screenshot(shots / "first-run-04-lobby.png");
+
+        // The first stage, aimed, fired and cleared.
+        ASSERT_TRUE(game.TapText("START"));
+        JourneyLook::Progress stage;
+        ASSERT_TRUE(
+            JourneyLook::PlayStage(game, player, kStageLimit, &stage, &demo, shots / "first-run-stage1"));
+        ASSERT_TRUE(game.Until([&] { return game.FindText("STAGE CLEAR").has_value(); }, 5.f))
+            << "the first stage is cleared";
+        // The result panel counts up; its last row settles within a few seconds.
+        game.Wait(4.f);
+        demo.shots.push_back({game.now(), "stage1-cleared"});
+        Image result = game.Screenshot(shots / "first-run-05-stage1-cleared.png");
+        std::optional<Vector2> title = game.FindText("STAGE CLEAR");
+        ASSERT_TRUE(title);
+        EXPECT_TRUE(JourneyLook::HasGold(result, *title));
+        gold = JourneyLook::DrawnGold();
+        EXPECT_NE(gold, "0");
+        demo.seconds = game.now() + 1.0;
+
+        const char* record = std::getenv("PK_RECORD_DEMO");
+        fs::path script = record && *record ? fs::path(record) : shots / "first-run.txt";
+        EXPECT_TRUE(DemoScript::Write(script, demo, game.Recorded())) << script;
+    }
+
+    // The game started again on the same folder: the lobby shows the second stage and the gold kept.
+    {
+        JourneyGame game(data);
+        ASSERT_TRUE(game.Until([&] { return game.FindText("START").has_value(); }, 30.f));
+        EXPECT_TRUE(JourneyLook::StageLabelShows(2)) << JourneyLook::StageLabel();
+        EXPECT_EQ(JourneyLook::DrawnGold(), gold);
+        game.Screenshot(shots / "returning-01-lobby.png");
+    }
+
+    // As that returning player: every button of the lobby, the play HUD and the panels.
+    {
+        JourneyGame game(data);
+        ASSERT_TRUE(game.Until([&] { return game.FindText("START").has_value(); }, 30.f));
+        JourneyLook::TapEverything(game, shots / "returning-taps");
+        EXPECT_NE(game.scene(), "");
+    }
+    std::error_code ec;
+    fs::remove_all(data, ec);
+}
+
+TEST(FirstRunJourney, EveryButtonAFirstRunShowsTakesATap) {
+    fs::path data = FreshDataFolder("first-run-taps");
+    {
+        JourneyGame game(data);
+        ASSERT_TRUE(game.Until([&] { return JourneyPlayer::MyTurn(); }, 30.f));
+        JourneyLook::TapEverything(game, JourneyOutput() / "first-run-taps");
+        EXPECT_NE(game.scene(), "");
     }
     std::error_code ec;
     fs::remove_all(data, ec);

@@ -128,11 +128,15 @@ void JourneyGame::Tap(Vector2 at) {
     FinishGesture();
 }
 
-void JourneyGame::Drag(Vector2 from, Vector2 to, float seconds) {
+void JourneyGame::Drag(Vector2 from, Vector2 to, float seconds, const std::function<void()>& midway) {
     double t = now() + kFrame / 2.0;
     Add(PointerSample::Kind::Down, t, from);
     Add(PointerSample::Kind::Move, t + seconds, to);
     Add(PointerSample::Kind::Up, t + seconds + kFrame, to);
+    if (midway) {
+        while (now() < t + seconds) Frame();
+        midway();
+    }
     FinishGesture();
 }
 
@@ -156,9 +160,10 @@ std::optional<Vector2> JourneyGame::FindText(std::string_view text) const {
         if (t->text != text || !t->gameObject()->activeInHierarchy()) continue;
         Vector2 at = CentreOf(t->transform());
         // A text is no raycast target of its own, as a rule: the plate under it takes the tap.
-        GameObject* hit = OnScreen(at) ? UI::UiSystem::Current().Raycast(ToScreen(at)) : nullptr;
+        if (!OnScreen(at)) continue;
+        GameObject* hit = UI::UiSystem::Current().Raycast(ToScreen(at));
         const Transform* plate = t->transform()->parent();
-        if (hit && (IsInside(hit, t->gameObject()) || (plate && hit == plate->gameObject()))) return at;
+        if (!hit || IsInside(hit, t->gameObject()) || (plate && hit == plate->gameObject())) return at;
     }
     return std::nullopt;
 }
@@ -179,6 +184,10 @@ std::vector<JourneyGame::Target> JourneyGame::TappableButtons() const {
         out.push_back({b->gameObject()->name, label ? label->text : "", at});
     }
     return out;
+}
+
+Vector2 JourneyGame::ScreenToReference(Vector2 screen) {
+    return ToReference(screen);
 }
 
 Vector2 JourneyGame::WorldToReference(Vector2 world) const {

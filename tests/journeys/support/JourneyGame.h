@@ -56,12 +56,15 @@ class JourneyGame {
     // A press and a release two frames apart, then frames until the release has been taken.
     void Tap(Vector2 at);
     // A press at `from`, a glide to `to` over `seconds`, a release there; then frames until it is taken.
-    void Drag(Vector2 from, Vector2 to, float seconds);
+    // `midway` runs once the glide has reached `to`, before the release (to look at the screen while the
+    // finger is down).
+    void Drag(Vector2 from, Vector2 to, float seconds, const std::function<void()>& midway = {});
     const PointerScript& Recorded() const;
 
     // --- What is drawn ------------------------------------------------------------------------------------
     // The centre (reference pixels) of the first active text drawn with exactly `text` whose centre is
-    // on screen and topmost (a tap there reaches it or the button that holds it); none otherwise.
+    // on screen and not covered (a tap there reaches it, the plate that holds it, or nothing); none
+    // otherwise.
     std::optional<Vector2> FindText(std::string_view text) const;
     // Taps the text if it is there; whether it was.
     bool TapText(std::string_view text);
@@ -75,6 +78,8 @@ class JourneyGame {
     std::vector<Target> TappableButtons() const;
     // Whether a press at `at` would land on `object` or inside it.
     bool IsTopmost(Vector2 at, const GameObject* object) const;
+    // A point of the screen (pixels, as the canvas's world space has them) in reference pixels.
+    static Vector2 ScreenToReference(Vector2 screen);
     // A world point where the camera draws it, and back.
     Vector2 WorldToReference(Vector2 world) const;
     Vector2 ReferenceToWorld(Vector2 at) const;

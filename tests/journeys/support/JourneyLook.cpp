@@ -1,0 +1,224 @@
+#include "tests/journeys/support/JourneyLook.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <set>
+
+#include "core/turn/CannonAim.h"
+#include "core/turn/GuidLine.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "tests/journeys/support/JourneyGame.h"
+#include "tests/journeys/support/JourneyPlayer.h"
+#include "weapons/abilities/AbilitySelect_UI.h"
+#include "weapons/base/Shooter.h"
+
+namespace fs = std::filesystem;
+
+namespace JourneyLook {
+
+namespace {
+constexpr Color32 kBackground{28, 38, 66, 255};
+constexpr Color32 kGold{250, 204, 74, 255};
+// The longest a screen may offer the same tap before the player gives up on it.
+constexpr int kSameTapLimit = 3;
+
+int Distance(Color32 a, Color32 b) {
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+}
+
+Vector2 Flat(Vector3 v) {
+    return {v.x, v.y};
+}
+
+// The centre of an active UI element, found by its path from the canvas.
+std::optional<Vector2> UiCentre(JourneyGame& game, const char* path, Vector2 pivotShift = {0.f, 0.f}) {
+    GameObject* canvas = GameObject::Find("Canvas");
+    Transform* t = canvas ? canvas->transform()->Find(path) : nullptr;
+    if (!t || !t->gameObject()->activeInHierarchy()) return std::nullopt;
+    auto* rt = dynamic_cast<UI::RectTransform*>(t);
+    if (!rt) return std::nullopt;
+    Vector3 corners[4];
+    rt->GetWorldCorners(corners);
+    Vector2 centre{(corners[0].x + corners[2].x) / 2.f, (corners[0].y + corners[2].y) / 2.f};
+    Vector2 half{(corners[2].x - corners[0].x) / 2.f, (corners[2].y - corners[0].y) / 2.f};
+    Vector2 screen{centre.x + half.x * pivotShift.x, centre.y + half.y * pivotShift.y};
+    return game.ScreenToReference(screen);
+}
+
+// The text of an active label, found by its path from the canvas.
+std::string TextAt(const char* path) {
+    GameObject* canvas = GameObject::Find("Canvas");
+    Transform* t = canvas ? canvas->transform()->Find(path) : nullptr;
+    UI::Text* text = t && t->gameObject()->activeInHierarchy() ? t->GetComponent<UI::Text>() : nullptr;
+    return text ? text->text : "";
+}
+
+bool ResultShown(JourneyGame& game) {
+    return game.FindText("STAGE CLEAR").has_value() || game.FindText("STAGE FAILED").has_value();
+}
+}  // namespace
+
+std::optional<Vector2> DragHint(JourneyGame& game) {
+    return UiCentre(game, "SlideFinger/Hand");
+}
+
+std::optional<Vector2> Finger(JourneyGame& game) {
+    // The tip is the top middle of the hand.
+    return UiCentre(game, "Finger", {0.f, 0.9f});
+}
+
+std::optional<Vector2> MainShooter(JourneyGame& game) {
+    CannonAim* aim = GameObject::FindObjectOfType<CannonAim>();
+    if (!aim || aim->shooters.empty() || !aim->shooters.front()) return std::nullopt;
+    return game.WorldToReference(Flat(aim->shooters.front()->transform()->position()));
+}
+
+std::vector<Vector2> GuideDots(JourneyGame& game) {
+    std::vector<Vector2> out;
+    GuidLine* guide = GameObject::FindObjectOfType<GuidLine>();
+    if (!guide) return out;
+    for (const Ref<GameObject>& dot : guide->dots)
+        if (dot && dot->activeInHierarchy()) {
+            Vector2 at = game.WorldToReference(Flat(dot->transform()->position()));
+            if (at.x > 0.f && at.y > 0.f && at.x < 1080.f && at.y < 1920.f) out.push_back(at);
+        }
+    return out;
+}
+
+bool CardPanelOpen() {
+    return GameObject::FindObjectOfType<AbilitySelect_UI>() != nullptr;
+}
+
+std::vector<Vector2> Cards(JourneyGame& game) {
+    std::vector<Vector2> out;
+    AbilitySelect_UI* panel = GameObject::FindObjectOfType<AbilitySelect_UI>();
+    if (!panel) return out;
+    for (const JourneyGame::Target& t : game.TappableButtons())
+        if (t.name.find("Card") != std::string::npos || t.name.find("Slot") != std::string::npos)
+            out.push_back(t.at);
+    return out;
+}
+
+bool IsHand(Color32 c) {
+    return c.r > 220 && c.g > 220 && c.b > 220;
+}
+
+bool IsGuide(Color32 c) {
+    return c.r > 180 && c.g > 180 && c.b > 180;
+}
+
+bool IsBackground(Color32 c) {
+    return Distance(c, kBackground) < 24;
+}
+
+bool HasGold(const Image& frame, Vector2 at) {
+    for (int dy = -30; dy <= 30; dy += 3)
+        for (int dx = -300; dx <= 300; dx += 3)
+            if (Distance(JourneyGame::PixelAt(frame,
+                                              {at.x + static_cast<float>(dx), at.y + static_cast<float>(dy)}),
+                         kGold) < 60)
+                return true;
+    return false;
+}
+
+std::string DrawnGold() {
+    return TextAt("GoldText");
+}
+
+std::string StageLabel() {
+    return TextAt("StageSelect/StageText");
+}
+
+bool StageLabelShows(int number) {
+    std::string label = StageLabel();
+    std::string n = std::to_string(number);
+    return label.find(">" + n + "<") != std::string::npos ||
+           (label.size() > n.size() &&
+            label.compare(label.size() - n.size() - 1, std::string::npos, " " + n) == 0);
+}
+
+bool PlayStage(JourneyGame& game, JourneyPlayer& player, float seconds, Progress* seen,
+               DemoScript::Header* demo, const fs::path& shots) {
+    Progress local;
+    Progress& p = seen ? *seen : local;
+    double end = game.now() + seconds;
+    Vector2 lastTap{-1.f, -1.f};
+    int sameTaps = 0;
+    bool panelWasOpen = false;
+    double nextDebug = game.now();
+    while (game.now() < end) {
+        if (std::getenv("PK_JOURNEY_DEBUG") && game.now() >= nextDebug) {
+            nextDebug += 15.0;
+            game.Screenshot(shots.string() + "-debug-" + std::to_string(static_cast<int>(game.now())) +
+                            ".png");
+        }
+        if (ResultShown(game)) return true;
+        bool panel = CardPanelOpen();
+        if (panel && !panelWasOpen) {
+            p.cardPanel = true;
+            if (demo) demo->shots.push_back({game.now(), "cards"});
+            game.Screenshot(shots.string() + "-cards.png");
+        }
+        panelWasOpen = panel;
+        std::optional<Vector2> finger = Finger(game);
+        if (finger) p.finger = true;
+        if (finger && !JourneyPlayer::MyTurn() && sameTaps < kSameTapLimit) {
+            // A player follows the finger.
+            sameTaps = (*finger - lastTap).magnitude() < 4.f ? sameTaps + 1 : 1;
+            lastTap = *finger;
+            if (demo && !p.relayTapped) demo->shots.push_back({game.now(), "finger"});
+            if (!p.relayTapped) game.Screenshot(shots.string() + "-finger.png");
+            p.relayTapped = true;
+            game.Tap(*finger);
+            continue;
+        }
+        if (panel) {
+            std::vector<Vector2> cards = Cards(game);
+            if (!cards.empty()) {
+                game.Tap(cards.front());
+                p.cardPicked = true;
+                continue;
+            }
+        }
+        if (player.Shoot()) {
+            ++p.shots;
+            continue;
+        }
+        game.Frame();
+    }
+    return ResultShown(game);
+}
+
+void TapEverything(JourneyGame& game, const fs::path& shots) {
+    std::set<std::string> tapped;
+    int screens = 0;
+    for (int round = 0; round < 80; ++round) {
+        if (game.scene() != "Main") {
+            // Back in the title: its start button brings the player back.
+            if (!game.Until([&] { return game.FindText("START").has_value() || game.scene() == "Main"; },
+                            10.f))
+                return;
+            if (game.scene() != "Main") game.TapText("START");
+            game.Until([&] { return game.scene() == "Main"; }, 10.f);
+            game.Wait(2.f);
+            continue;
+        }
+        std::optional<JourneyGame::Target> next;
+        for (const JourneyGame::Target& t : game.TappableButtons())
+            if (!tapped.count(t.name + "|" + t.label)) {
+                next = t;
+                break;
+            }
+        if (!next) return;
+        tapped.insert(next->name + "|" + next->label);
+        game.Tap(next->at);
+        game.Wait(1.5f);
+        game.Screenshot(shots.string() + "-" + std::to_string(++screens) + ".png");
+    }
+}
+
+}  // namespace JourneyLook

@@ -1,0 +1,64 @@
+// JourneyLook: what a player looks at during a journey, and how a player goes on from it: where the
+// tutorial's hints and the aim guide are drawn, the colours the screenshots are checked for, the labels of
+// the lobby, and the loops that play a stage to its end or tap every button on the screen. Everything is
+// read from the drawn scene; the player acts only through JourneyGame's pointer. Positions are reference
+// pixels.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/image/Image.h"
+#include "tests/journeys/support/DemoScript.h"
+
+class JourneyGame;
+class JourneyPlayer;
+
+namespace JourneyLook {
+
+// Where the drag hint's hand is drawn, when it shows.
+std::optional<Vector2> DragHint(JourneyGame& game);
+// Where the tutorial's pointing finger's tip is, when it shows.
+std::optional<Vector2> Finger(JourneyGame& game);
+// The main shooter on the player's planet.
+std::optional<Vector2> MainShooter(JourneyGame& game);
+// The aim guide's dots being drawn.
+std::vector<Vector2> GuideDots(JourneyGame& game);
+// Whether the ability card panel is open, and its cards' centres (those a tap reaches).
+bool CardPanelOpen();
+std::vector<Vector2> Cards(JourneyGame& game);
+
+bool IsHand(Color32 c);
+bool IsGuide(Color32 c);
+bool IsBackground(Color32 c);
+// Whether gold-coloured text is drawn near `at`.
+bool HasGold(const Image& frame, Vector2 at);
+
+// The wallet's gold as drawn, and the lobby's stage label.
+std::string DrawnGold();
+std::string StageLabel();
+// Whether the label names stage `number` of its world.
+bool StageLabelShows(int number);
+
+// What PlayStage met on its way.
+struct Progress {
+    bool cardPanel = false;
+    bool cardPicked = false;
+    bool finger = false;
+    bool relayTapped = false;
+    int shots = 0;
+};
+// Plays the stage under way until its result (clear or fail) panel shows or `seconds` of play pass: a shot
+// at every turn, a tap at the tutorial's finger when it points and the joystick is off, a card picked when
+// the panel offers them. Notes the card panel's moments in `demo` and screenshots them under `shots`
+// (prefix). Whether a result panel showed.
+bool PlayStage(JourneyGame& game, JourneyPlayer& player, float seconds, Progress* seen,
+               DemoScript::Header* demo, const std::filesystem::path& shots);
+// Taps every button that shows, once each by name and label, through the panels they open, and back to
+// "Main" whenever a tap leaves it; screenshots each new screen under `shots` (prefix).
+void TapEverything(JourneyGame& game, const std::filesystem::path& shots);
+
+}  // namespace JourneyLook
