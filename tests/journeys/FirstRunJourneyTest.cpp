@@ -58,8 +58,8 @@ TEST(FirstRunJourney, FromTheFirstStartThroughTheTutorialAndTheFirstStageToTheSe
 
         // The tutorial to its end: shots at every turn, a tap wherever its finger points.
         JourneyLook::Progress seen;
-        ASSERT_TRUE(
-            JourneyLook::PlayStage(game, player, kTutorialLimit, &seen, &demo, shots / "first-run-tutorial"))
+        ASSERT_TRUE(JourneyLook::PlayStage(game, player, kTutorialLimit, &seen, &demo, "tutorial",
+                                           shots / "first-run-tutorial"))
             << "the tutorial ends in a result panel; at " << game.now() << " s, " << seen.shots << " shots";
         EXPECT_TRUE(seen.cardPanel) << "the ability panel opened between waves";
         EXPECT_TRUE(seen.finger) << "the tutorial's finger pointed the way";
@@ -76,8 +76,8 @@ TEST(FirstRunJourney, FromTheFirstStartThroughTheTutorialAndTheFirstStageToTheSe
         // The first stage, aimed, fired and cleared.
         ASSERT_TRUE(game.TapText("START"));
         JourneyLook::Progress stage;
-        ASSERT_TRUE(
-            JourneyLook::PlayStage(game, player, kStageLimit, &stage, &demo, shots / "first-run-stage1"));
+        ASSERT_TRUE(JourneyLook::PlayStage(game, player, kStageLimit, &stage, &demo, "stage1",
+                                           shots / "first-run-stage1"));
         ASSERT_TRUE(game.Until([&] { return game.FindText("STAGE CLEAR").has_value(); }, 5.f))
             << "the first stage is cleared";
         // The result panel counts up; its last row settles within a few seconds.

@@ -16,9 +16,10 @@ std::optional<Header> ReadHeader(const std::filesystem::path& file) {
         std::istringstream line(raw);
         std::string hash, key;
         if (!(line >> hash >> key) || hash != "#") continue;
-        if (key == "seed") seed = static_cast<bool>(line >> h.seed);
-        if (key == "fixed-dt") dt = static_cast<bool>(line >> h.fixedDt);
-        if (key == "seconds") seconds = static_cast<bool>(line >> h.seconds);
+        // The first readable value of each counts (the events' own heading starts "# seconds" too).
+        if (key == "seed" && !seed) seed = static_cast<bool>(line >> h.seed);
+        if (key == "fixed-dt" && !dt) dt = static_cast<bool>(line >> h.fixedDt);
+        if (key == "seconds" && !seconds) seconds = static_cast<bool>(line >> h.seconds);
         if (key == "shot") {
             Moment m;
             if (line >> m.at >> m.name) h.shots.push_back(m);

@@ -142,7 +142,7 @@ bool StageLabelShows(int number) {
 }
 
 bool PlayStage(JourneyGame& game, JourneyPlayer& player, float seconds, Progress* seen,
-               DemoScript::Header* demo, const fs::path& shots) {
+               DemoScript::Header* demo, const std::string& moment, const fs::path& shots) {
     Progress local;
     Progress& p = seen ? *seen : local;
     double end = game.now() + seconds;
@@ -160,7 +160,7 @@ bool PlayStage(JourneyGame& game, JourneyPlayer& player, float seconds, Progress
         bool panel = CardPanelOpen();
         if (panel && !panelWasOpen) {
             p.cardPanel = true;
-            if (demo) demo->shots.push_back({game.now(), "cards"});
+            if (demo) demo->shots.push_back({game.now(), moment + "-cards"});
             game.Screenshot(shots.string() + "-cards.png");
         }
         panelWasOpen = panel;
@@ -170,7 +170,7 @@ bool PlayStage(JourneyGame& game, JourneyPlayer& player, float seconds, Progress
             // A player follows the finger.
             sameTaps = (*finger - lastTap).magnitude() < 4.f ? sameTaps + 1 : 1;
             lastTap = *finger;
-            if (demo && !p.relayTapped) demo->shots.push_back({game.now(), "finger"});
+            if (demo && !p.relayTapped) demo->shots.push_back({game.now(), moment + "-finger"});
             if (!p.relayTapped) game.Screenshot(shots.string() + "-finger.png");
             p.relayTapped = true;
             game.Tap(*finger);

@@ -56,7 +56,7 @@ struct Progress {
 // the panel offers them. Notes the card panel's moments in `demo` and screenshots them under `shots`
 // (prefix). Whether a result panel showed.
 bool PlayStage(JourneyGame& game, JourneyPlayer& player, float seconds, Progress* seen,
-               DemoScript::Header* demo, const std::filesystem::path& shots);
+               DemoScript::Header* demo, const std::string& moment, const std::filesystem::path& shots);
 // Taps every button that shows, once each by name and label, through the panels they open, and back to
 // "Main" whenever a tap leaves it; screenshots each new screen under `shots` (prefix).
 void TapEverything(JourneyGame& game, const std::filesystem::path& shots);
