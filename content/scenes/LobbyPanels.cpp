@@ -63,7 +63,8 @@ UI::Button* MakeButton(const std::string& name, Transform* parent, const Placeme
     if (!label.empty())
         SceneKit::MakeText("Label", plate->transform(), {.size = {0.f, 0.f}, .stretch = true}, label, 40,
                            Palette::White);
-    button->onClick.Add(std::move(onClick), owner);
+    // Buttons whose click is wired after they are made pass no handler here.
+    if (onClick) button->onClick.Add(std::move(onClick), owner);
     return button;
 }
 
@@ -136,7 +137,7 @@ void BuildProgress(Transform* canvas, Animation_UI* animation) {
 void BuildModeButtons(Transform* canvas, Animation_UI* animation, ButtonClick_UI* buttons) {
     InfinityModeMgr* mode = GameObject::FindObjectOfType<InfinityModeMgr>(true);
     UI::Button* infinity = MakeButton("InfinityModeButton", canvas, kLayout.infinityModeButton,
-                                      Palette::Violet, "INFINITY", animation, {});
+                                      Palette::Violet, "INFINITY", animation, nullptr);
     auto* reveal = infinity->gameObject()->AddComponent<InfinityModeButton>();
     UI::Image* mark = SceneKit::MakeImage(
         "ExclamationMark", infinity->transform(), {.anchor = {1.f, 1.f}, .size = {50.f, 50.f}},

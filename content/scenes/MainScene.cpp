@@ -3,6 +3,7 @@
 #include "core/scenes/MainScene.h"
 #include "content/art/Palette.h"
 #include "content/scenes/EnemySpawner.h"
+#include "content/scenes/Hangar.h"
 #include "content/scenes/LobbyPanels.h"
 #include "content/scenes/PlayHud.h"
 #include "content/scenes/PlayerPlanet.h"
@@ -53,6 +54,7 @@ void BuildMain() {
     BuildMainCanvas();
     BuildStageSpine();
     BuildPlayerPlanet();
+    BuildHangar();
     BuildPlayHud();
     BuildEnemySpawner();
     BuildLobbyPanels();

@@ -39,8 +39,16 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     return Engine::Current().routines().Start(this, "", std::move(routine));
 }
 
+namespace {
+// An empty function would abort the game when called; it is refused where it comes in.
+bool Refused(bool empty, const std::string& what, const std::string& name, const Component& owner) {
+    if (empty) Log::Error(what + " \"" + name + "\" of " + owner.name() + " has no function; nothing runs");
+    return empty;
+}
+}  // namespace
+
 RoutineHandle Component::StartRoutine(const std::string& name, const std::function<Routine()>& factory) {
-    if (!CanStartRoutine(name)) return {};
+    if (Refused(!factory, "Routine", name, *this) || !CanStartRoutine(name)) return {};
     return Engine::Current().routines().Start(this, name, factory());
 }
 
@@ -61,10 +69,12 @@ bool Component::IsRoutineRunning(const std::string& name) const {
 }
 
 void Component::Invoke(const std::string& name, float delay, std::function<void()> fn) {
+    if (Refused(!fn, "Invoke", name, *this)) return;
     Engine::Current().routines().Invoke(this, name, delay, -1.0, std::move(fn));
 }
 void Component::InvokeRepeating(const std::string& name, float delay, float period,
                                 std::function<void()> fn) {
+    if (Refused(!fn, "Invoke", name, *this)) return;
     Engine::Current().routines().Invoke(this, name, delay, period, std::move(fn));
 }
 void Component::CancelInvoke(const std::string& name) {

@@ -32,6 +32,7 @@ class Component : public Object {
     GameObject* gameObject() const { return gameObject_; }
     Transform* transform() const;
     const std::string& name() const;
+    std::string LogName() const override { return name(); }
     const std::string& tag() const;
     bool CompareTag(std::string_view tag) const;
 

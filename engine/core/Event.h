@@ -6,13 +6,16 @@
 // - Raise calls a snapshot: a handler added during a raise runs from the next raise; a handler removed
 //   during a raise is not called if it has not run yet.
 // - The event may go away before its connections; disconnecting then does nothing.
+// - An empty handler is refused with an error line and an unconnected Connection: raising it would abort.
 #pragma once
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 
 namespace detail {
@@ -74,6 +77,13 @@ class Event {
     using Handler = std::function<void(Args...)>;
 
     Connection Add(Handler fn, const Object* owner = nullptr) {
+        if (!fn) {
+            std::string who = owner ? owner->LogName() : std::string();
+            if (owner && who.empty()) who = "an unnamed owner";
+            Log::Error(owner ? "Event: an empty handler of " + who + " was refused"
+                             : std::string("Event: an empty handler was refused (the event has no owner)"));
+            return Connection{};
+        }
         Prune();
         auto slot = std::make_shared<Slot>();
         slot->fn = std::move(fn);

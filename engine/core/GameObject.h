@@ -24,6 +24,7 @@ class GameObject : public Object {
     static GameObject* Create(std::string name = "GameObject", Transform* parent = nullptr);
 
     std::string name;
+    std::string LogName() const override { return name; }
     std::string tag = "Untagged";
     int layer = 0;
 

@@ -22,6 +22,8 @@ class Object {
     // False once destroyed; an Object whose destruction is only requested is still alive this frame.
     bool alive() const { return token_->alive; }
     const std::shared_ptr<LifeToken>& token() const { return token_; }
+    // The name log lines give this object (its game object's name); empty when it has none.
+    virtual std::string LogName() const { return {}; }
 
   protected:
     void MarkDead() { token_->alive = false; }

@@ -1,5 +1,51 @@
 #include "lobby/hangar/EquipmentMgr.h"
 
+#include "core/endless/InfinityModeMgr.h"
+#include "lobby/hangar/EquipmentMountinMgr.h"
+#include "lobby/skins/SkinEquipment.h"
+#include "weapons/base/ShooterEquipmentMgr.h"
+
+ShooterEquipmentMgr* EquipmentMgr::Loadout(int num) const {
+    switch (num) {
+        case 0:
+            return mainShooterEquipmentMgr.get();
+        case 1:
+            return mainShooterEquipmentMgr_2.get();
+        case 2:
+            return mainShooterEquipmentMgr_3.get();
+        case 3:
+            return mainShooterEquipmentMgr_4.get();
+        default:
+            return nullptr;
+    }
+}
+
+void EquipmentMgr::Equip(const std::shared_ptr<ShooterInfo>& info, int num) {
+    if (!info) return;
+    if (info->category == "Shooter") {
+        if (EquipmentMountinMgr* store = EquipmentMountinMgr::Instance()) {
+            if (InfinityModeMgr::IsInfinityMode())
+                store->SetMountingInfoe_Infinity(*info, num);
+            else
+                store->SetMountingInfoe_Default(*info);
+        }
+        if (ShooterEquipmentMgr* loadout = Loadout(num)) loadout->Equip(info, true, num);
+    } else if (info->category == "Skin") {
+        if (skinEquipment) skinEquipment->Equip(info);
+    }
+}
+
+void EquipmentMgr::Remove(const std::shared_ptr<ShooterInfo>& info, int num) {
+    if (!info || info->category != "Shooter") return;
+    if (EquipmentMountinMgr* store = EquipmentMountinMgr::Instance()) {
+        if (InfinityModeMgr::IsInfinityMode())
+            store->DeleteMountingInfoe_Infinity(*info, num);
+        else
+            store->DeleteMountingInfoe_Default(*info);
+    }
+    if (ShooterEquipmentMgr* loadout = Loadout(num)) loadout->Remove(info);
+}
+
 AbilitySelect_UI* EquipmentMgr::GetAbilitySelect() {
     EquipmentMgr* hub = Instance();
     AbilityEquipment* holder = hub ? hub->abilityEquipment.get() : nullptr;

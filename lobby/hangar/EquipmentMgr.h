@@ -3,8 +3,12 @@
 // in-run ability registry (abilityEquipment.abilitySelect). All references are set by the scene builder.
 //
 // GetAbilitySelect() is that registry, or null when the hub or a link is missing; HeldAbility(a) is the
-// registry's answer for `a`, or null. The other three loadouts and the routing of Equip and Remove join
-// this class later. Main thread only.
+// registry's answer for `a`, or null.
+//
+// Equip(info, num) / Remove(info, num) route by the item's category: a "Shooter" is written to (deleted
+// from) the stored loadout first (the endless loadout `num` in endless mode, else the default one), then
+// loadout `num` (0 to 3) mounts it with its slots re-marked (takes it off); "Skin" goes to the skin holder;
+// other categories, unknown loadouts and missing holders do nothing. Main thread only.
 #pragma once
 
 #include <memory>
@@ -24,10 +28,18 @@ class EquipmentMgr : public Singleton<EquipmentMgr> {
     Ref<ItemDatabase> database;
     Ref<Transform> center;
     Ref<ShooterEquipmentMgr> mainShooterEquipmentMgr;  // loadout 0, the one of the numbered stages
+    Ref<ShooterEquipmentMgr> mainShooterEquipmentMgr_2;
+    Ref<ShooterEquipmentMgr> mainShooterEquipmentMgr_3;
+    Ref<ShooterEquipmentMgr> mainShooterEquipmentMgr_4;
     Ref<BaseEquipmentMgr> baseEquipmentMgr;
     Ref<SkinEquipment> skinEquipment;
     Ref<PassiveEquipment> passiveEquipment;
     Ref<AbilityEquipment> abilityEquipment;
+
+    void Equip(const std::shared_ptr<ShooterInfo>& info, int num);
+    void Remove(const std::shared_ptr<ShooterInfo>& info, int num);
+    // Loadout `num` (0 to 3), or null.
+    ShooterEquipmentMgr* Loadout(int num) const;
 
     static AbilitySelect_UI* GetAbilitySelect();
     static std::shared_ptr<AbilityInfo> HeldAbility(AbilityFileName ability);

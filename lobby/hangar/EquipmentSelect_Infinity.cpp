@@ -19,3 +19,7 @@ void EquipmentSelect_Infinity::Disappear() {
     gameObject()->SetActive(false);
     if (myPlanet) myPlanet->SetRotation(0.f);
 }
+
+int EquipmentSelect_Infinity::GetSelectedNum() const {
+    return InfinityModeMgr::IsInfinityMode() ? currentSelectNum : 0;
+}

@@ -16,4 +16,6 @@ class EquipmentSelect_Infinity : public Component {
     void Awake() override;
     void Appear();
     void Disappear();
+    // The endless loadout being edited (0 to 3); 0 in stage mode.
+    int GetSelectedNum() const;
 };

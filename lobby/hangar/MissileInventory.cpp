@@ -1,6 +1,9 @@
 #include "lobby/hangar/MissileInventory.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "lobby/hangar/MissileSlot.h"
+#include "weapons/base/ShooterEquipmentMgr.h"
 
 void MissileInventory::Awake() {
     if (!itemDatabase) {
@@ -8,4 +11,39 @@ void MissileInventory::Awake() {
         return;
     }
     itemDatabase->BuildDatabase_Shooter();
+    BuildShooterSlots();
+}
+
+void MissileInventory::BuildShooterSlots() {
+    using Slots = std::vector<Ref<MissileSlot>> ShooterEquipmentMgr::*;
+    struct Category {
+        const std::vector<std::shared_ptr<ShooterInfo>>& items;
+        Transform* container;
+        Slots slots;
+    };
+    const Category categories[] = {
+        {itemDatabase->mainShooter, mainShooterTr.get(), &ShooterEquipmentMgr::mainMslots},
+        {itemDatabase->sideShooter, sideShooterTr.get(), &ShooterEquipmentMgr::sideMslots},
+        {itemDatabase->sideBottomShooter, sideBottomShooterTr.get(), &ShooterEquipmentMgr::sideBottomMslots},
+        {itemDatabase->bottomShooter, bottomShooterTr.get(), &ShooterEquipmentMgr::bottomMslots},
+    };
+    ShooterEquipmentMgr* loadouts[] = {shooterEquipmentMgr.get(), shooterEquipmentMgr_2.get(),
+                                       shooterEquipmentMgr_3.get(), shooterEquipmentMgr_4.get()};
+    for (const Category& category : categories) {
+        if (!category.container) continue;
+        for (const std::shared_ptr<ShooterInfo>& item : category.items) {
+            GameObject* copy = Instantiate(missileSlotPref, category.container);
+            MissileSlot* slot = copy ? copy->GetComponent<MissileSlot>() : nullptr;
+            if (!slot) {
+                Log::Error("MissileInventory: the slot template has no MissileSlot; " + item->fileName +
+                           " gets no slot");
+                continue;
+            }
+            copy->transform()->SetLocalScale({1.f, 1.f, 1.f});
+            copy->transform()->SetLocalPosition({0.f, 0.f, 0.f});
+            for (ShooterEquipmentMgr* loadout : loadouts)
+                if (loadout) (loadout->*category.slots).push_back(slot);
+            slot->UpdateSlot(item, false);
+        }
+    }
 }

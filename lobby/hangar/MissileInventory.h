@@ -1,15 +1,33 @@
-// MissileInventory: the hangar builder of the lobby. It builds the scene's catalogue (`itemDatabase`,
-// ItemDatabase::BuildDatabase_Shooter) when the scene's objects are created, before any object starts; its
-// ability list (itemDatabase.abilityList) is what the ability panel deals from. Building the hangar's slots
-// joins this class later. Main thread only.
+// MissileInventory: the hangar builder of the lobby. When the scene's objects are created, before any object
+// starts, it builds the scene's catalogue (`itemDatabase`, ItemDatabase::BuildDatabase_Shooter) and one
+// slot per shooter of the catalogue: for main, side, side-bottom and bottom in that order, a copy of
+// `missileSlotPref` under the category's container, listed in that category's slots of each of the four
+// loadouts (so they share the slot objects) and bound to its item (MissileSlot::UpdateSlot). The ability
+// list (itemDatabase.abilityList) is what the ability panel deals from. A missing loadout or container is
+// skipped; a template without MissileSlot gives no slot (logged). Main thread only.
 #pragma once
 
 #include "core/catalogue/ItemDatabase.h"
 #include "engine/core/Component.h"
+#include "engine/core/Resources.h"
+
+class ShooterEquipmentMgr;
 
 class MissileInventory : public Component {
   public:
+    Ref<ShooterEquipmentMgr> shooterEquipmentMgr;
+    Ref<ShooterEquipmentMgr> shooterEquipmentMgr_2;
+    Ref<ShooterEquipmentMgr> shooterEquipmentMgr_3;
+    Ref<ShooterEquipmentMgr> shooterEquipmentMgr_4;
     Ref<ItemDatabase> itemDatabase;
+    Template missileSlotPref;
+    Ref<Transform> mainShooterTr;
+    Ref<Transform> sideShooterTr;
+    Ref<Transform> sideBottomShooterTr;
+    Ref<Transform> bottomShooterTr;
 
     void Awake() override;
+
+  private:
+    void BuildShooterSlots();
 };

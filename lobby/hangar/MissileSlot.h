@@ -2,14 +2,20 @@
 // that gets mounted, its buy/upgrade button and its equip toggle), MissileSlotClick (the toggle) and
 // UpgradeButton (the item's level).
 //
+// MissileSlot::UpdateSlot(info, isSkin): binds the slot to a catalogue item: `missileInfo`, its own levelled
+// copy `upgradeMissileInfo`, the name, then the level button's Init (ownership and level).
 // MissileSlotClick:
-// - OnPress(): ends the hangar try-out first when the camera frames it; mounting the slot's item on the
-//   loadout being edited joins this class with the equipment hub.
+// - OnPress() / OnRelease(): end the hangar try-out first when the camera frames it, then equip / remove
+//   the slot's levelled item through the equipment hub on the endless loadout being edited (0 in stages).
 // - ConfirmEquip(num) / ConfirmRemove(info), only while the item is owned (`interactible`): the slot shows
 //   equipped (line and edge shown, the equip animation when the slot is on screen, pressed background) or
 //   not (line and edge hidden, default background), and `isSet` follows.
 // - SetAvailable() / SetDisable(): owned or not: the disable overlay hidden or shown.
+// - SetAvailable_Infinity() / SetDisable_Infinity(): used by another endless loadout or not: the used
+//   overlay hidden or shown and `isUsed` follows.
 // UpgradeButton:
+// - Init(info): `key` = the item's file name; an item with a stored level is owned (slot available, that
+//   level), any other is not (slot disabled, level 0).
 // - GetUpgradeNum(): the stored level under `key` (the item's file name), 0 when absent.
 // - IncreaseUpgrade(num): makes the slot available, raises the stored level by `num`, saves and shows
 //   "Lv. " and the level; no clamp to the maximum, no price, no mount.
@@ -44,6 +50,8 @@ class MissileSlot : public Component {
     Ref<UpgradeButton> upgradeButton;
     Ref<GameObject> disablePanel;
     Ref<UI::Image> missileImage;
+
+    void UpdateSlot(const std::shared_ptr<ShooterInfo>& shooterInfo, bool isSkin);
 };
 
 class MissileSlotClick : public Component {
@@ -57,10 +65,13 @@ class MissileSlotClick : public Component {
     bool isUsed = false;
 
     void OnPress();
+    void OnRelease();
     void ConfirmEquip(int num);
     void ConfirmRemove(const std::shared_ptr<ShooterInfo>& info);
     void SetAvailable();
     void SetDisable();
+    void SetAvailable_Infinity();
+    void SetDisable_Infinity();
 };
 
 class UpgradeButton : public Component {
@@ -71,6 +82,7 @@ class UpgradeButton : public Component {
     std::string key;
     bool interactable = true;
 
+    void Init(const std::shared_ptr<ShooterInfo>& info);
     int GetUpgradeNum() const;
     void IncreaseUpgrade(int num);
     void SetLevelText(int num);

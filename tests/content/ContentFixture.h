@@ -8,11 +8,13 @@
 #include "engine/storage/SecurePrefs.h"
 #include "tests/support/HeadlessFixture.h"
 
-// "Main" as a returning player opens it: the tutorial done, no chain of Next reloads running.
+// "Main" as a returning player opens it: the tutorial done, the starting shooter owned (level 1, so the
+// first-run grant is behind them), no chain of Next reloads running.
 inline void LoadMainAsReturningPlayer() {
     StageMgr::continueNum = 0;
     StageMgr::continueStartStageNum = 0;
     SecurePrefs::Default().SetBool("IsTutorialFirst", false);
+    SecurePrefs::Default().SetInt("SingleMissileShooter", 1);
     SecurePrefs::Default().Save();
     SceneManager::LoadScene("Main");
 }

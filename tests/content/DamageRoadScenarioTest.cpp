@@ -112,10 +112,11 @@ TEST_F(DamageRoadScenarioTest, AShotDigsKillsAndPaysAndTheEnemyWearsThePlayersPl
     auto* loadout = GameObject::Find("MyPlanet/Skin/Shooters_1")->GetComponent<ShooterEquipmentMgr>();
     ASSERT_NE(loadout, nullptr);
 
-    // The loadout mounts the catalogue's first main shooter, as the hangar would.
+    // The returning player's stored loadout: the single-missile shooter on the main mount.
     std::shared_ptr<ShooterInfo> single = Catalogue("SingleMissileShooter");
     ASSERT_NE(single, nullptr);
-    loadout->Equip(single, false, 0);
+    ASSERT_TRUE(loadout->main->isSet);
+    EXPECT_EQ(loadout->main->settingInfo->fileName, "SingleMissileShooter");
     Shooter* shooter = loadout->main->shooter;
     ASSERT_NE(shooter, nullptr);
     EXPECT_EQ(myPlanet->GetComponent<CannonAim>()->shooters.size(), 1u);

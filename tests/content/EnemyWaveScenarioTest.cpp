@@ -20,7 +20,6 @@
 #include "content/prefabs/Prefabs.h"
 #include "core/anim/ParticleCtrl.h"
 #include "core/anim/ParticleMove.h"
-#include "core/catalogue/JsonParser.h"
 #include "core/stage/ButtonClick_UI.h"
 #include "core/stage/GoldMgr.h"
 #include "core/stage/StageDataLoader.h"
@@ -146,19 +145,15 @@ class EnemyWaveScenarioTest : public HeadlessFixture {
     Destructible* Skin() const { return skin_.get(); }
     Shooter* MainShooter() const { return shooter_.get(); }
 
-    // The new player's loadout: the catalogue's single-missile shooter on the main mount, as the hangar
-    // mounts it; then the stage `stageNum` (0-based) is started from the lobby.
+    // The returning player's loadout as the hangar restores it: the single-missile shooter on the main
+    // mount; then the stage `stageNum` (0-based) is started from the lobby.
     void StartStage(int stageNum) {
-        auto* parser = MakeWith<JsonParser>("Catalogue");
-        std::shared_ptr<ShooterInfo> single;
-        for (auto& info : parser->GetShooterInfo("Shooter", 0, "Shooter_Main"))
-            if (info->fileName == "SingleMissileShooter") single = info;
-        ASSERT_NE(single, nullptr);
         GameObject* skin = GameObject::Find("MyPlanet/Skin");
         ASSERT_NE(skin, nullptr);
         skin_ = skin->GetComponent<Destructible>();
         auto* loadout = skin->transform()->Find("Shooters_1")->GetComponent<ShooterEquipmentMgr>();
-        loadout->Equip(single, false, 0);
+        ASSERT_TRUE(loadout->main->isSet);
+        ASSERT_EQ(loadout->main->settingInfo->fileName, "SingleMissileShooter");
         shooter_ = loadout->main->shooter;
         ASSERT_NE(MainShooter(), nullptr);
         Stage()->currentStageNum = stageNum;

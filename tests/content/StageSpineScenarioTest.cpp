@@ -136,14 +136,7 @@ class StageSpineScenarioTest : public HeadlessFixture {
         ASSERT_NE(go, nullptr) << path;
         auto* rect = dynamic_cast<UI::RectTransform*>(go->transform());
         ASSERT_NE(rect, nullptr) << path;
-        Vector3 corners[4];
-        rect->GetWorldCorners(corners);
-        Vector2 centre((corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f);
-        ScriptedPointer pointer(*engine);
-        pointer.Down(centre);
-        Step();
-        pointer.Up(centre);
-        Step();
+        ScriptedPointer(*engine).Tap(*rect, [this] { Step(); });
     }
     static bool Shown(const std::string& path) { return GameObject::Find(path) != nullptr; }
     static std::string TextAt(const std::string& path) {

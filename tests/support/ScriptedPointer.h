@@ -6,9 +6,12 @@
 //   pointer.DownAt({0, 1}); Step(); EXPECT_TRUE(Input::GetPointerDown());
 #pragma once
 
+#include <functional>
+
 #include "engine/core/Engine.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
 
 class ScriptedPointer {
   public:
@@ -25,6 +28,22 @@ class ScriptedPointer {
     static Vector2 ToScreen(Vector2 world) {
         Camera* cam = Camera::main();
         return cam ? Vector2(cam->WorldToScreenPoint(world)) : world;
+    }
+
+    // The screen centre of a UI rect (a button's tap point).
+    static Vector2 CentreOf(const UI::RectTransform& rect) {
+        Vector3 corners[4];
+        rect.GetWorldCorners(corners);
+        return {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
+    }
+
+    // A tap on the centre of a UI rect as the player makes it: a press and a release, `step` after each.
+    void Tap(const UI::RectTransform& rect, const std::function<void()>& step) {
+        Vector2 centre = CentreOf(rect);
+        Down(centre);
+        step();
+        Up(centre);
+        step();
     }
 
   private:

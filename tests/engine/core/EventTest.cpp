@@ -74,3 +74,23 @@ TEST_F(EventTest, ScopedConnectionsEndWithTheirScopeAndOutliveTheEvent) {
     keep.Disconnect();  // the event is gone: nothing happens
     EXPECT_EQ(calls, 1);
 }
+
+// A tap on a button made without a handler must not abort the game: the empty handler never gets in.
+TEST_F(EventTest, AnEmptyHandlerIsRefusedWithALineNamingItsOwner) {
+    GameObject* owner = GameObject::Create("InfinityModeButton");
+    struct Case {
+        const Object* owner;
+        const char* says;
+    } cases[] = {
+        {owner, "InfinityModeButton"}, {owner->transform(), "InfinityModeButton"}, {nullptr, "no owner"}};
+    for (const Case& c : cases) {
+        Event<> e;
+        Log::Capture log;
+        Connection connection = e.Add(std::function<void()>{}, c.owner);
+        EXPECT_FALSE(connection.connected());
+        EXPECT_EQ(e.Count(), 0u);
+        EXPECT_EQ(log.Count(LogLevel::Error), 1u);
+        EXPECT_TRUE(log.Contains(c.says, LogLevel::Error)) << c.says;
+        e.Raise();  // nothing to call, nothing thrown
+    }
+}

@@ -274,3 +274,15 @@ TEST_F(RoutineTest, ANamedWaitUntilKeepsItsCapturesAlive) {
     Step();
     EXPECT_TRUE(o->done);
 }
+
+// Empty functions are refused where they come in, with a line naming the owner, instead of aborting later.
+TEST_F(RoutineTest, EmptyFunctionsAreRefusedWithALineNamingTheOwner) {
+    auto* owner = MakeWith<Runner>("Launcher");
+    Log::Capture log;
+    EXPECT_FALSE(owner->IsRoutineRunning(owner->StartRoutine("Fire", std::function<Routine()>{})));
+    owner->Invoke("Reload", 0.f, std::function<void()>{});
+    owner->InvokeRepeating("Tick", 0.f, 0.1f, std::function<void()>{});
+    Advance(0.3f);  // nothing scheduled, nothing thrown
+    EXPECT_EQ(log.Count(LogLevel::Error), 3u);
+    EXPECT_TRUE(log.Contains("Launcher", LogLevel::Error));
+}
