@@ -75,6 +75,15 @@ TEST(FirstRunJourney, FromTheFirstStartThroughTheTutorialAndTheFirstStageToTheSe
 
         // The first stage, aimed, fired and cleared.
         ASSERT_TRUE(game.TapText("START"));
+        // The first shot leaves a hole where it lands.
+        ASSERT_TRUE(game.Until([&] { return JourneyPlayer::MyTurn(); }, 20.f));
+        // (A plane crossing the line, or a graze, may take a shot or two.)
+        int hole = 0;
+        for (int shot = 1; shot <= 4 && hole <= 10; ++shot) {
+            hole = JourneyLook::HolePixelsOfAShot(game, player,
+                                                  shots / ("first-run-stage1-hole" + std::to_string(shot)));
+        }
+        EXPECT_GT(hole, 10);
         JourneyLook::Progress stage;
         ASSERT_TRUE(JourneyLook::PlayStage(game, player, kStageLimit, &stage, &demo, "stage1",
                                            shots / "first-run-stage1"));

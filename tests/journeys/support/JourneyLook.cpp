@@ -13,7 +13,9 @@
 #include "engine/ui/Text.h"
 #include "tests/journeys/support/JourneyGame.h"
 #include "tests/journeys/support/JourneyPlayer.h"
+#include "tests/support/ScriptedPlayer.h"
 #include "weapons/abilities/AbilitySelect_UI.h"
+#include "weapons/base/Missile.h"
 #include "weapons/base/Shooter.h"
 
 namespace fs = std::filesystem;
@@ -23,6 +25,12 @@ namespace JourneyLook {
 namespace {
 constexpr Color32 kBackground{28, 38, 66, 255};
 constexpr Color32 kGold{250, 204, 74, 255};
+// Larger than the biggest enemy planet of the first stages (world units); a missile's flight and blast.
+constexpr float kPlanetRadius = 1.1f;
+constexpr float kTurnSeconds = 20.f;
+constexpr float kUploadSeconds = 0.12f;
+// The crust of the enemy planets (the rock look of their pieces).
+constexpr Color32 kRocks[] = {{70, 56, 54, 255}, {122, 96, 84, 255}, {172, 142, 118, 255}};
 // The longest a screen may offer the same tap before the player gives up on it.
 constexpr int kSameTapLimit = 3;
 
@@ -111,6 +119,12 @@ bool IsGuide(Color32 c) {
     return c.r > 180 && c.g > 180 && c.b > 180;
 }
 
+bool IsRock(Color32 c) {
+    for (Color32 rock : kRocks)
+        if (Distance(c, rock) < 50) return true;
+    return false;
+}
+
 bool IsBackground(Color32 c) {
     return Distance(c, kBackground) < 24;
 }
@@ -139,6 +153,37 @@ bool StageLabelShows(int number) {
     return label.find(">" + n + "<") != std::string::npos ||
            (label.size() > n.size() &&
             label.compare(label.size() - n.size() - 1, std::string::npos, " " + n) == 0);
+}
+
+int HolePixelsOfAShot(JourneyGame& game, JourneyPlayer& player, const fs::path& shots) {
+    if (!game.Until([] { return JourneyPlayer::MyTurn(); }, kTurnSeconds)) return -1;
+    CannonAim* aim = GameObject::FindObjectOfType<CannonAim>();
+    if (!aim || !aim->planet) return -1;
+    std::optional<Vector2> target = ScriptedPlayer::NearestEnemyPlanet(Flat(aim->planet->position()));
+    if (!target) return -1;
+    Vector2 centre = game.WorldToReference(*target);
+    float radius = (game.WorldToReference(*target + Vector2{kPlanetRadius, 0.f}) - centre).magnitude();
+    Image before = game.Screenshot(shots.string() + "-before.png");
+    player.Shoot();
+    // The flight and the blast, then the piece's upload (before a dying planet fades away).
+    auto flying = [] {
+        for (Missile* m : GameObject::FindObjectsOfType<Missile>())
+            if (!m->isEnemy && m->IsFlying()) return true;
+        return false;
+    };
+    game.Until(flying, kTurnSeconds);
+    game.Until([&] { return !flying(); }, kTurnSeconds);
+    game.Wait(kUploadSeconds);
+    Image after = game.Screenshot(shots.string() + "-after.png");
+    int holes = 0;
+    for (float dy = -radius; dy <= radius; dy += 2.f)
+        for (float dx = -radius; dx <= radius; dx += 2.f) {
+            if (dx * dx + dy * dy > radius * radius) continue;
+            Vector2 at{centre.x + dx, centre.y + dy};
+            if (IsRock(JourneyGame::PixelAt(before, at)) && IsBackground(JourneyGame::PixelAt(after, at)))
+                ++holes;
+        }
+    return holes;
 }
 
 bool PlayStage(JourneyGame& game, JourneyPlayer& player, float seconds, Progress* seen,

@@ -34,6 +34,7 @@ std::vector<Vector2> Cards(JourneyGame& game);
 bool IsHand(Color32 c);
 bool IsGuide(Color32 c);
 bool IsBackground(Color32 c);
+bool IsRock(Color32 c);
 // Whether gold-coloured text is drawn near `at`.
 bool HasGold(const Image& frame, Vector2 at);
 
@@ -42,6 +43,12 @@ std::string DrawnGold();
 std::string StageLabel();
 // Whether the label names stage `number` of its world.
 bool StageLabelShows(int number);
+
+// Fires the next turn's shot at the nearest enemy planet and looks at it before the shot and right after the
+// blast: the number of pixels on that planet's disc that showed its rock crust before and show the
+// background after.
+// Screenshots both under `shots` (prefix). -1 when no turn came or no planet was there.
+int HolePixelsOfAShot(JourneyGame& game, JourneyPlayer& player, const std::filesystem::path& shots);
 
 // What PlayStage met on its way.
 struct Progress {
