@@ -9,6 +9,7 @@
 #include "content/Content.h"
 #include "core/anim/Animation_UI.h"
 #include "engine/ui/RectTransform.h"
+#include "tests/content/ContentFixture.h"
 #include "tests/support/HeadlessFixture.h"
 
 namespace {
@@ -18,7 +19,8 @@ class MainLayoutTest : public HeadlessFixture {
     void SetUp() override {
         HeadlessFixture::SetUp();
         RegisterContent();
-        SceneManager::LoadScene("Main");
+        // The lobby as it stays (a first start plays the tutorial instead).
+        LoadMainAsReturningPlayer();
         Advance(2.f);  // the lobby has slid in
         canvas = GameObject::Find("Canvas")->transform();
     }
