@@ -9,6 +9,7 @@
 
 #include "app/Options.h"
 #include "content/Content.h"
+#include "core/stage/PlayOutcome.h"
 #include "engine/core/Core.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/RenderSystem.h"
@@ -128,7 +129,13 @@ int main(int argc, char** argv) {
         Log::Warning("No scene is registered; running an empty world");
     else
         SceneManager::LoadScene(first);
+    Log::Out(std::string("Planetkeep: ") + (headless ? "headless" : "window") + ", progress in " +
+             Application::persistentDataPath());
     int code = headless ? RunHeadless(engine, o) : RunWindow(engine, render, o);
+    if (headless) {
+        PlayOutcome* outcome = PlayOutcome::Instance();
+        Log::Out(PlayOutcome::Describe(outcome ? outcome->Current() : PlayOutcome::Outcome{}));
+    }
     ReportUntakenScreenshots(render);
     return code;
 }
