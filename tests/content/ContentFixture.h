@@ -15,6 +15,7 @@ inline void LoadMainAsReturningPlayer() {
     SecurePrefs::Default().SetBool("IsTutorialFirst", false);
     SecurePrefs::Default().Save();
     SceneManager::LoadScene("Main");
+    SceneManager::FlushLoads();
 }
 
 class ContentFixture : public HeadlessFixture {
