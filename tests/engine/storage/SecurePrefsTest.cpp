@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 
@@ -363,4 +364,16 @@ TEST_F(SecurePrefsTest, ARelativeDataFolderKeepsTheKeyBesideTheStore) {
     SettingsStore::Reset();
     Application::SetPersistentDataPath(dataDir() + "/saves");
     EXPECT_EQ(SecurePrefs::Default().GetInt("Coin"), 5);
+
+    // The default folder from a relative XDG_DATA_HOME is made absolute the same way.
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    const std::string savedXdg = xdg ? xdg : "";
+    setenv("XDG_DATA_HOME", "relative-data", 1);
+    Application::SetPersistentDataPath("");
+    EXPECT_EQ(Application::persistentDataPath(), (before / "relative-data" / "planetkeep").string());
+    if (xdg)
+        setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
+    else
+        unsetenv("XDG_DATA_HOME");
+    Application::SetPersistentDataPath(dataDir());
 }
