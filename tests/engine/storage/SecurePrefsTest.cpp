@@ -274,13 +274,18 @@ TEST_F(SecurePrefsTest, AKeyThatCannotBeReadNowIsLeftAloneAndNothingIsWritten) {
     ASSERT_TRUE(prefs->Save());
     const auto key = DataFiles::ReadBytes(keyFile());
     Reopen();
+    // Only the key read happens under the limit (the sanitizers need descriptors of their own); the log is
+    // written once before, so nothing else is new to them then.
+    Log::Info("Reading the key with no descriptor free");
+    int underLimit = 0;
     {
         NoFreeDescriptors limit;
-        EXPECT_EQ(prefs->GetInt("Coin", -1), -1);
-        prefs->SetInt("Coin", 99);
-        EXPECT_EQ(prefs->GetInt("Coin", -1), -1);
-        EXPECT_FALSE(prefs->Save());
+        underLimit = prefs->GetInt("Coin", -1);
     }
+    EXPECT_EQ(underLimit, -1);
+    prefs->SetInt("Coin", 99);
+    EXPECT_EQ(prefs->GetInt("Coin", -1), -1) << "no writes for the rest of the session";
+    EXPECT_FALSE(prefs->Save());
     EXPECT_EQ(log().CountContaining("cannot be read"), 1u);
     EXPECT_EQ(DataFiles::ReadBytes(keyFile()), key);
     for (auto& e : fs::directory_iterator(dataDir()))
