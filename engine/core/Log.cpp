@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 
 namespace {
@@ -48,6 +49,16 @@ void Log::Emit(Terminal terminal, LogLevel level, std::string_view text) {
         s.file.flush();
     }
     for (Capture* c : s.captures) c->lines_.push_back({level, std::string(text)});
+}
+
+void Log::Fatal(std::string_view text) {
+    LogState& s = State();
+    std::fprintf(stderr, "Fatal: %.*s\n", static_cast<int>(text.size()), text.data());
+    if (s.file.is_open()) {
+        s.file << "Fatal: " << text << '\n';
+        s.file.flush();
+    }
+    std::abort();
 }
 
 bool Log::SetFile(const std::string& path) {

@@ -25,6 +25,9 @@ class Log {
     static void Write(LogLevel level, std::string_view text);
     // A line for the player; captured as Info.
     static void Out(std::string_view text);
+    // A programming error the game cannot go on from: the line goes out (to stderr even when quiet, and to
+    // the file), then the process aborts.
+    [[noreturn]] static void Fatal(std::string_view text);
 
     // Also append every line to this file (empty path stops it). Returns false when it cannot be opened.
     static bool SetFile(const std::string& path);

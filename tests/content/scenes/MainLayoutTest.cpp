@@ -19,6 +19,7 @@ class MainLayoutTest : public HeadlessFixture {
         HeadlessFixture::SetUp();
         RegisterContent();
         SceneManager::LoadScene("Main");
+        SceneManager::FlushLoads();
         Advance(2.f);  // the lobby has slid in
         canvas = GameObject::Find("Canvas")->transform();
     }
