@@ -1,6 +1,7 @@
 // Command-line options of the game executable.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,3 +26,5 @@ struct Options {
 // Parses argv; on a bad option returns none and fills `error`.
 std::optional<Options> ParseOptions(int argc, const char* const* argv, std::string& error);
 const char* UsageText();
+// How many frames of `dt` a headless run of `seconds` steps (at least one for any positive length).
+uint64_t HeadlessFrames(float seconds, float dt);

@@ -9,6 +9,7 @@
 
 #include "app/Options.h"
 #include "content/Content.h"
+#include "core/stage/PlayOutcome.h"
 #include "engine/core/Core.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/RenderSystem.h"
@@ -68,7 +69,8 @@ int RunWindow(Engine& engine, RenderSystem& rs, const Options& o) {
 }
 
 int RunHeadless(Engine& engine, const Options& o) {
-    for (float t = 0; t < o.seconds && !Application::quitRequested(); t += o.fixedDt) {
+    const uint64_t frames = HeadlessFrames(o.seconds, o.fixedDt);
+    for (uint64_t i = 0; i < frames && !Application::quitRequested(); ++i) {
         engine.Step(o.fixedDt);
         if (g_stop) Application::Quit();
     }
@@ -128,7 +130,14 @@ int main(int argc, char** argv) {
         Log::Warning("No scene is registered; running an empty world");
     else
         SceneManager::LoadScene(first);
+    SceneManager::FlushLoads();
+    Log::Out(std::string("Planetkeep: ") + (headless ? "headless" : "window") + ", progress in " +
+             Application::persistentDataPath());
     int code = headless ? RunHeadless(engine, o) : RunWindow(engine, render, o);
+    if (headless) {
+        PlayOutcome* outcome = PlayOutcome::Instance();
+        Log::Out(PlayOutcome::Describe(outcome ? outcome->Current() : PlayOutcome::Outcome{}));
+    }
     ReportUntakenScreenshots(render);
     return code;
 }

@@ -4,6 +4,7 @@
 #include "core/audio/VibrationMgr.h"
 #include "core/framework/GameMgr.h"
 #include "core/framework/SaveMgr.h"
+#include "core/stage/PlayOutcome.h"
 #include "engine/core/GameObject.h"
 
 namespace Scenes {
@@ -20,6 +21,7 @@ GameObject* EnsurePersistentRoot() {
     root->AddComponent<AudioMgr>();
     root->AddComponent<VibrationMgr>();
     root->AddComponent<SaveMgr>();
+    root->AddComponent<PlayOutcome>();
     GameObject::Create("ShooterAudioMgr", root->transform())
         ->AddComponent<ShooterAudioMgr>()
         ->LoadSoundTable(kSoundTable);

@@ -12,6 +12,11 @@
 #include "engine/ui/UiTweens.h"
 
 void Loading::LoadScene(const std::string& sceneName) {
+    // The loading screen would wait for ever for a scene that cannot come: stay where the game is.
+    if (!SceneManager::Exists(sceneName)) {
+        Log::Error("Scene not found: " + sceneName + "; staying in " + SceneManager::GetActiveScene().name);
+        return;
+    }
     nextScene = sceneName;
     SceneManager::LoadScene(kLoadingScene);
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -16,6 +17,9 @@ using Json = nlohmann::ordered_json;
 
 // The spawner numbers its cells y + 11 x, so a column holds at most 11 rows.
 constexpr int kMaxGridRows = 11;
+// Far above any authored stage; keeps every sum of counts well inside an int.
+constexpr int kMaxPlanetNum = 10000;
+constexpr int64_t kMaxStagePlanetNum = 1000000;
 
 template <class E, size_t N>
 using NameTable = std::array<std::pair<std::string_view, E>, N>;
@@ -206,10 +210,10 @@ std::vector<StagePlanet> ReadSlots(Node n, Grid grid) {
 
 PlanetStage ReadWave(Node n, Grid grid) {
     float solidity = n.Member("increaseSolidityValue").Float(0.f);
-    int small = n.Member("smallPlanetNum").Int(0);
-    int middle = n.Member("middlePlanetNum").Int(0);
-    int big = n.Member("bigPlanetNum").Int(0);
-    int biggest = n.Member("biggestPlanetNum").Int(0);
+    int small = n.Member("smallPlanetNum").Int(0, kMaxPlanetNum);
+    int middle = n.Member("middlePlanetNum").Int(0, kMaxPlanetNum);
+    int big = n.Member("bigPlanetNum").Int(0, kMaxPlanetNum);
+    int biggest = n.Member("biggestPlanetNum").Int(0, kMaxPlanetNum);
     PlanetStage wave(small, middle, big, biggest, solidity, ReadSlots(n.Member("initPlanets"), grid),
                      ReadSlots(n.Member("spawnPoints"), grid));
     if (!n.ok()) return wave;
@@ -240,6 +244,10 @@ std::shared_ptr<PlanetStageGroup> ReadStage(Node n, Grid grid) {
     Node waves = n.Member("waves");
     for (Node w : waves.Elements()) stage->stageGroup.push_back(ReadWave(w, grid));
     if (waves.ok() && stage->stageGroup.empty()) waves.Fail("a stage needs at least one wave");
+    int64_t total = 0;
+    for (const PlanetStage& wave : stage->stageGroup) total += wave.AllPlanetNum();
+    if (waves.ok() && total > kMaxStagePlanetNum)
+        waves.Fail("more than " + std::to_string(kMaxStagePlanetNum) + " planets in the stage");
     return stage;
 }
 

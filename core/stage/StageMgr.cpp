@@ -232,7 +232,7 @@ Routine StageMgr::FailRoutine() {
 void StageMgr::EndEndlessRun() {
     endStage = true;
     Show(resultPanel_Infinit, true);
-    StartEndEvent();
+    StartEndEvent(false);
 }
 
 void StageMgr::EndStage(bool result) {
@@ -243,17 +243,18 @@ void StageMgr::EndStage(bool result) {
                                           std::to_string(currentStageNum), 1);
     if (!result) UserHelpReward::SetSupplyPassive();
     StartRoutine(result ? ResultCountUp() : FailCountUp());
-    StartEndEvent();
+    StartEndEvent(result);
 }
 
-void StageMgr::StartEndEvent() {
-    if (StageClearEvent.Count() > 0) StartRoutine(DelayedEndEvent());
+void StageMgr::StartEndEvent(bool cleared) {
+    if (StageClearEvent.Count() > 0) StartRoutine(DelayedEndEvent(cleared));
 }
 
-Routine StageMgr::DelayedEndEvent() {
+// The event ends play on either outcome; only a cleared stage says "CLEAR".
+Routine StageMgr::DelayedEndEvent(bool cleared) {
     co_await WaitForSeconds(kEndEventDelay);
     StageClearEvent.Raise();
-    Log::Info("CLEAR");
+    if (cleared) Log::Info("CLEAR");
 }
 
 void StageMgr::GetDestroyBonusPlanetDiamond() {

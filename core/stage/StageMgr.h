@@ -14,8 +14,8 @@
 // the last boss planet, clears the stage; StageFailed fails it. Once a run has ended, kills are neither
 // counted nor paid. On either end: the analytics event ("stage_info", "clear"/"fail", the lobby's stage
 // index, 1) unless the tutorial runs, the result or fail count-up starts, StageClearEvent follows 0.2 s
-// later ("CLEAR" logged) and the panel 3 s later (scaled time). An endless run ends once, the same way,
-// with the endless result panel. ContinueStage (the revive) raises StageContinuEvent.
+// later (a clear also logs "CLEAR") and the panel 3 s later (scaled time). An endless run ends once, the
+// same way, with the endless result panel. ContinueStage (the revive) raises StageContinuEvent.
 //
 // Stored: "NextStage" (int), "FreeRevive" (int), "RateUs" (bool), through SecurePrefs, each write saved.
 // The routines are this component's; the reward video and the release of a stage arrow stop all of them.
@@ -185,13 +185,13 @@ class StageMgr : public Singleton<StageMgr> {
     Routine NextWave();
     Routine ClearRoutine();
     Routine FailRoutine();
-    Routine DelayedEndEvent();
+    Routine DelayedEndEvent(bool cleared);
     Routine HoldArrow();
     Routine ResultCountUp();
     Routine FailCountUp();
     Routine RewardRoutine();
     void EndEndlessRun();
-    void StartEndEvent();
+    void StartEndEvent(bool cleared);
 
     ScopedConnection startConnection_;
 };

@@ -1,6 +1,7 @@
 #include "engine/core/Application.h"
 
 #include <cstdlib>
+#include <filesystem>
 
 namespace {
 struct AppState {
@@ -19,6 +20,13 @@ std::string DefaultDataPath() {
         return std::string(home) + "/.local/share/planetkeep";
     return "planetkeep-data";
 }
+// Made absolute once, against the starting folder: a relative name joined again below itself (the key
+// file beside the store) would name another folder.
+std::string Absolute(const std::string& path) {
+    std::error_code ec;
+    std::filesystem::path abs = std::filesystem::absolute(path, ec);
+    return ec ? path : abs.lexically_normal().string();
+}
 }  // namespace
 
 int Application::targetFrameRate() {
@@ -28,11 +36,11 @@ void Application::SetTargetFrameRate(int fps) {
     S().targetFrameRate = fps;
 }
 const std::string& Application::persistentDataPath() {
-    if (S().dataPath.empty()) S().dataPath = DefaultDataPath();
+    if (S().dataPath.empty()) S().dataPath = Absolute(DefaultDataPath());
     return S().dataPath;
 }
 void Application::SetPersistentDataPath(const std::string& path) {
-    S().dataPath = path;
+    S().dataPath = path.empty() ? path : Absolute(path);
 }
 bool Application::isHeadless() {
     return S().headless;

@@ -10,7 +10,8 @@ class Application {
     // Frames per second the window loop paces itself to; -1 is unpaced.
     static int targetFrameRate();
     static void SetTargetFrameRate(int fps);
-    // The user data folder: $XDG_DATA_HOME/planetkeep, else ~/.local/share/planetkeep, unless set.
+    // The user data folder: $XDG_DATA_HOME/planetkeep, else ~/.local/share/planetkeep, unless set; always
+    // absolute (a relative one is taken from the current folder when it is set). "" goes back to the default.
     static const std::string& persistentDataPath();
     static void SetPersistentDataPath(const std::string& path);
     static bool isHeadless();

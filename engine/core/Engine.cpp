@@ -29,6 +29,7 @@ Engine::~Engine() {
 }
 
 Engine& Engine::Current() {
+    if (!g_current) Log::Fatal("No engine is running: objects, scenes and time need an Engine first");
     return *g_current;
 }
 Engine* Engine::TryCurrent() {
@@ -66,7 +67,7 @@ void Engine::Step(float dt) {
             world_->RunPendingStarts();
             world_->RunFixedUpdate();
             // By index: a hook may create a system.
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i].system->OnPhysicsStep(c.fixedDeltaTime);
+            for (size_t i = 0; i < systems_.size(); ++i) systems_[i].system->OnPhysicsStep(c.fixedDeltaTime);
             ++c.physicsSteps;
             c.inFixedStep = false;
             routines_->ResumeAfterFixedStep();
@@ -109,6 +110,20 @@ void Engine::Step(float dt) {
     // By index: a hook may create a system.
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i].system->OnFrameEnd();
     phase_ = FramePhase::Idle;
+}
+
+void Engine::FlushLoads() {
+    if (inFrame()) return;
+    // A scene that loads another while it is built queues it behind: bounded, so two scenes that load
+    // each other cannot hang the caller.
+    for (int n = 0; n < 64; ++n) {
+        auto it = std::find_if(pendingLoads_.begin(), pendingLoads_.end(), [](auto& l) { return !l.op; });
+        if (it == pendingLoads_.end()) return;
+        std::string name = it->name;
+        pendingLoads_.erase(it);
+        PerformLoad(name);
+    }
+    Log::Error("Scene loads keep requesting more loads; the rest wait for the next frame");
 }
 
 void Engine::AdvanceLoads() {

@@ -106,6 +106,8 @@ class Engine {
     };
     std::vector<PendingLoad>& pendingLoads() { return pendingLoads_; }
     void PerformLoad(const std::string& name);
+    // See SceneManager::FlushLoads.
+    void FlushLoads();
 
   private:
     void AdvanceLoads();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 
 namespace {
@@ -24,16 +25,40 @@ const char* Prefix(LogLevel level) {
             return "";
     }
 }
+
 }  // namespace
 
 void Log::Write(LogLevel level, std::string_view text) {
+    Emit(level == LogLevel::Info ? Terminal::None : Terminal::Stderr, level, text);
+}
+
+void Log::Out(std::string_view text) {
+    Emit(Terminal::Stdout, LogLevel::Info, text);
+}
+
+// One line to the terminal stream (none: the file only), the file and the captures.
+void Log::Emit(Terminal terminal, LogLevel level, std::string_view text) {
     LogState& s = State();
-    if (!s.quiet) std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());
+    if (terminal != Terminal::None && !s.quiet) {
+        std::FILE* out = terminal == Terminal::Stdout ? stdout : stderr;
+        std::fprintf(out, "%s%.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());
+        std::fflush(out);
+    }
     if (s.file.is_open()) {
         s.file << Prefix(level) << text << '\n';
         s.file.flush();
     }
     for (Capture* c : s.captures) c->lines_.push_back({level, std::string(text)});
+}
+
+void Log::Fatal(std::string_view text) {
+    LogState& s = State();
+    std::fprintf(stderr, "Fatal: %.*s\n", static_cast<int>(text.size()), text.data());
+    if (s.file.is_open()) {
+        s.file << "Fatal: " << text << '\n';
+        s.file.flush();
+    }
+    std::abort();
 }
 
 bool Log::SetFile(const std::string& path) {

@@ -32,6 +32,9 @@ class Object {
     std::shared_ptr<LifeToken> token_;
 };
 
+// Logs the fatal line for a dead Ref being dereferenced, then aborts.
+[[noreturn]] void DeadRefFatal();
+
 template <class T>
 class Ref {
   public:
@@ -47,7 +50,12 @@ class Ref {
         return (t && t->alive) ? ptr_ : nullptr;
     }
     T* operator->() const { return get(); }
-    T& operator*() const { return *get(); }
+    // Dereferencing a handle whose target is gone is a programming error, not a null read.
+    T& operator*() const {
+        T* p = get();
+        if (!p) DeadRefFatal();
+        return *p;
+    }
     explicit operator bool() const { return get() != nullptr; }
     operator T*() const { return get(); }  // NOLINT
     void Reset() {

@@ -13,10 +13,13 @@
 // - NextFrame, elapsed timed waits, WaitUntil and WaitWhile resume after Update; WaitForFixedUpdate after
 //   the next physics step; WaitForEndOfFrame after rendering (also at time scale 0).
 // - `co_await OtherRoutine()` runs the other routine to its end, then carries on in the same frame.
-// - g++ 12 destroys a lambda temporary inside a co_await expression twice. A predicate for WaitUntil or
-//   WaitWhile must therefore capture only pointers or references (`this`, `&flag`), or be a named local:
-//   `auto ready = WaitUntil([ref] { ... }); co_await ready;`. Never capture a Ref, shared_ptr or string
-//   by value in `co_await WaitUntil([...] {...})`.
+// - g++ 12 destroys a lambda temporary inside a co_await expression twice. So no lambda with a capture
+//   that has a destructor (a Ref, shared_ptr, string, std::function... captured by value) may appear
+//   anywhere in a co_await expression: not as a WaitUntil/WaitWhile predicate, not as an argument of a
+//   nested routine. Capture pointers or references (`this`, `&flag`), or name an owning wait first:
+//   `OwningWaitUntil ready([ref] { ... }); co_await ready;` (awaiting one as a temporary does not
+//   compile). The predicates of WaitUntil/WaitWhile must be trivially destructible, and a routine takes
+//   no callable that owns something; both are checked when the code compiles.
 // - Routines belong to the component that started them: deactivating or destroying its object stops
 //   them; disabling the component alone does not. Starting one on an inactive object does nothing.
 #pragma once
@@ -24,6 +27,7 @@
 #include <coroutine>
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 struct WaitSpec {
@@ -36,9 +40,28 @@ struct WaitSpec {
     uint64_t step = 0;                // physics steps done when the wait began
 };
 
+namespace detail {
+// A callable that owns something: destroying it twice (see above) frees what it owns twice.
+template <class T>
+concept OwningCallable =
+    std::is_class_v<std::remove_cvref_t<T>> && !std::is_trivially_destructible_v<std::remove_cvref_t<T>> &&
+    requires {
+    &std::remove_cvref_t<T>::operator();
+};
+}  // namespace detail
+
 class Routine {
   public:
     struct promise_type {
+        promise_type() = default;
+        // Sees the routine's parameters (and the object of a member routine) before the body runs.
+        template <class... Args>
+        explicit promise_type(Args&&...) {
+            static_assert(!(detail::OwningCallable<Args> || ...),
+                          "a routine cannot take a callable that owns something: g++ 12 destroys it twice "
+                          "when the call is awaited; pass a pointer or a reference (see Routine.h)");
+        }
+
         WaitSpec wait;
         std::coroutine_handle<promise_type> child;   // a nested routine this one waits for (owned)
         std::coroutine_handle<promise_type> parent;  // who waits for this one
@@ -123,10 +146,16 @@ struct WaitForSecondsRealtime {
     void await_resume() const noexcept {}
 };
 
+#define PK_TRIVIAL_PREDICATE_RULE                                                                       \
+    "a WaitUntil/WaitWhile predicate must capture nothing with a destructor: g++ 12 destroys it twice " \
+    "inside co_await; capture pointers, or name an OwningWaitUntil/OwningWaitWhile first (see Routine.h)"
+
 struct WaitUntil {
     std::function<bool()> predicate;
     template <class F>
-    explicit WaitUntil(F&& p) : predicate(std::forward<F>(p)) {}
+    explicit WaitUntil(F&& p) : predicate(std::forward<F>(p)) {
+        static_assert(std::is_trivially_destructible_v<std::remove_cvref_t<F>>, PK_TRIVIAL_PREDICATE_RULE);
+    }
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h);
     void await_resume() const noexcept {}
@@ -135,11 +164,38 @@ struct WaitUntil {
 struct WaitWhile {
     std::function<bool()> predicate;
     template <class F>
-    explicit WaitWhile(F&& p) : predicate(std::forward<F>(p)) {}
+    explicit WaitWhile(F&& p) : predicate(std::forward<F>(p)) {
+        static_assert(std::is_trivially_destructible_v<std::remove_cvref_t<F>>, PK_TRIVIAL_PREDICATE_RULE);
+    }
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h);
     void await_resume() const noexcept {}
 };
+#undef PK_TRIVIAL_PREDICATE_RULE
+
+// The owning form: a predicate that keeps something alive (a Ref, a shared_ptr) is named first and the
+// name is awaited; the predicate is made outside the co_await expression, so it is destroyed once.
+template <WaitSpec::Kind K>
+class OwningWait {
+  public:
+    template <class F>
+    explicit OwningWait(F&& p) : predicate_(std::forward<F>(p)) {}
+    struct Awaiter {
+        const OwningWait& wait;
+        bool await_ready() const noexcept { return false; }
+        void await_suspend(Routine::Handle h) const {
+            detail::BeginWait(h, WaitSpec{.kind = K, .predicate = wait.predicate_});
+        }
+        void await_resume() const noexcept {}
+    };
+    Awaiter operator co_await() const& { return {*this}; }
+    void operator co_await() const&& = delete;  // a temporary: the very case the rule is about
+
+  private:
+    std::function<bool()> predicate_;
+};
+using OwningWaitUntil = OwningWait<WaitSpec::Kind::Until>;
+using OwningWaitWhile = OwningWait<WaitSpec::Kind::While>;
 
 inline detail::SimpleWait<WaitSpec::Kind::NextFrame> NextFrame() {
     return {};

@@ -50,11 +50,12 @@ void SceneManager::LoadScene(const std::string& name) {
         Log::Error("Scene not found: " + name);
         return;
     }
-    Engine& e = Engine::Current();
-    if (e.inFrame())
-        e.pendingLoads().push_back({name, nullptr});
-    else
-        e.PerformLoad(name);
+    // Never under the caller: the caller may be a handler of an object the load destroys.
+    Engine::Current().pendingLoads().push_back({name, nullptr});
+}
+
+void SceneManager::FlushLoads() {
+    Engine::Current().FlushLoads();
 }
 
 void SceneManager::LoadScene(int buildIndex) {

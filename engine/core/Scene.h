@@ -1,11 +1,11 @@
 // Scenes: builder functions registered by name and build index. One scene is loaded at a time; objects
 // marked DontDestroyOnLoad live in a separate persistent scene and survive loads.
 //
-// LoadScene called during a frame takes effect at the end of that frame (after deferred destruction);
-// called outside a frame it happens at once. LoadSceneAsync "loads" over a few frames: progress rises to
-// 0.9 and holds there while allowSceneActivation is false; once allowed, the scene is swapped at the end
-// of a frame, progress becomes 1 and isDone true. Every load writes one log line naming the scene and its
-// build index, then raises sceneLoaded.
+// LoadScene is always queued, never carried out under its caller: it takes effect at the end of the frame
+// (after deferred destruction), or when FlushLoads() is called outside a frame (boot code, tests).
+// LoadSceneAsync "loads" over a few frames: progress rises to 0.9 and holds there while allowSceneActivation
+// is false; once allowed, the scene is swapped at the end of a frame, progress becomes 1 and isDone true.
+// Every load writes one log line naming the scene and its build index, then raises sceneLoaded.
 #pragma once
 
 #include <functional>
@@ -49,6 +49,9 @@ class SceneManager {
 
     static void LoadScene(const std::string& name);
     static void LoadScene(int buildIndex);
+    // Outside a frame: carries out the queued LoadScene requests now, in order (asynchronous loads keep
+    // their pace). Inside a frame it does nothing: the frame's end does it.
+    static void FlushLoads();
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
     static Scene& GetActiveScene();
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 
 // World rotation is the sum of rotations up the chain (scale does not bend it); positions go through the
 // full matrix, so mirrored parents mirror their children's placement.
@@ -25,6 +26,14 @@ float WorldZ(const Transform* t) {
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_ || parent == this || (parent && parent->IsChildOf(this))) return;
+    // Destruction has already listed the dying subtree: moving in or out of it would free a live object
+    // or leave one with a freed parent.
+    if (gameObject()->destroyRequested() || (parent && parent->gameObject()->destroyRequested())) {
+        Log::Warning("Refused to move " + gameObject()->name + " under " +
+                     (parent ? parent->gameObject()->name : std::string("the scene root")) +
+                     ": one of them is being destroyed");
+        return;
+    }
     Vector3 pos = position();
     float rot = rotation();
     Vector3 scale = lossyScale();

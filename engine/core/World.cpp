@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -42,13 +43,14 @@ World::BuildScope::BuildScope(World& w) : world(w) {
 
 World::BuildScope::~BuildScope() {
     if (--world.buildDepth_ > 0) return;
-    // Awaken what was built, oldest first; refreshing may build more, which queues behind.
-    for (size_t i = 0; i < world.pendingRefresh_.size(); ++i) {
-        auto token = world.pendingTokens_[i].lock();
-        if (token && token->alive) world.Refresh(world.pendingRefresh_[i]);
+    // Awaken what was built, oldest first. The list is taken out first: a scope opened by an Awake below
+    // collects and wakes only what it builds itself.
+    std::vector<GameObject*> built = std::exchange(world.pendingRefresh_, {});
+    std::vector<std::weak_ptr<LifeToken>> tokens = std::exchange(world.pendingTokens_, {});
+    for (size_t i = 0; i < built.size(); ++i) {
+        auto token = tokens[i].lock();
+        if (token && token->alive) world.Refresh(built[i]);
     }
-    world.pendingRefresh_.clear();
-    world.pendingTokens_.clear();
 }
 
 void World::Refresh(GameObject* go) {

@@ -1,6 +1,7 @@
 #include "engine/input/PointerScript.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -55,8 +56,10 @@ std::optional<PointerScript> PointerScript::Parse(std::string_view text, std::st
 
 std::optional<PointerScript> PointerScript::Load(const std::string& path, std::string* error) {
     std::ifstream in(path);
-    if (!in) {
-        if (error) *error = "cannot open " + path;
+    // A folder opens like a file and reads as empty: it would pass for a script with nothing in it.
+    std::error_code ec;
+    if (!in || std::filesystem::is_directory(path, ec)) {
+        if (error) *error = "cannot open " + path + (in ? ": it is a folder" : "");
         return std::nullopt;
     }
     std::stringstream text;

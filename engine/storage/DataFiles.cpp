@@ -83,10 +83,17 @@ bool DataFiles::Exists(std::string_view path) {
 }
 
 std::optional<std::vector<uint8_t>> DataFiles::ReadBytes(std::string_view path) {
+    int error = 0;
+    return ReadBytes(path, error);
+}
+
+std::optional<std::vector<uint8_t>> DataFiles::ReadBytes(std::string_view path, int& error) {
+    error = EINVAL;
     std::string abs = Resolve(path);
     if (abs.empty()) return std::nullopt;
     int fd = ::open(abs.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
+        error = errno;
         if (errno != ENOENT) Fail("Reading", abs, ErrnoText());
         return std::nullopt;
     }
@@ -96,6 +103,7 @@ std::optional<std::vector<uint8_t>> DataFiles::ReadBytes(std::string_view path) 
         ssize_t n = ::read(fd, buf, sizeof buf);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
+            error = errno;
             Fail("Reading", abs, ErrnoText());
             ::close(fd);
             return std::nullopt;
@@ -104,6 +112,7 @@ std::optional<std::vector<uint8_t>> DataFiles::ReadBytes(std::string_view path) 
         out.insert(out.end(), buf, buf + n);
     }
     ::close(fd);
+    error = 0;
     return out;
 }
 
@@ -113,9 +122,12 @@ std::optional<std::string> DataFiles::ReadText(std::string_view path) {
     return std::string(bytes->begin(), bytes->end());
 }
 
-bool DataFiles::WriteBytes(std::string_view path, std::span<const uint8_t> bytes, FileAccess access) {
-    std::string abs = Resolve(path);
-    if (abs.empty()) return false;
+namespace {
+enum class Placing { Replace, OnlyIfAbsent };
+// Writes a synced temporary file beside `abs`, then puts it in place: renamed over the old file, or
+// hard-linked to a name that must not exist yet (`taken` tells when it did).
+bool Place(const std::string& abs, std::span<const uint8_t> bytes, FileAccess access, Placing placing,
+           bool* taken) {
     fs::path dir = fs::path(abs).parent_path();
     std::error_code ec;
     fs::create_directories(dir, ec);
@@ -134,17 +146,38 @@ bool DataFiles::WriteBytes(std::string_view path, std::span<const uint8_t> bytes
         ok = false;
         reason = ErrnoText();
     }
-    if (ok && ::rename(temp.c_str(), abs.c_str()) != 0) {
+    if (ok && placing == Placing::Replace && ::rename(temp.c_str(), abs.c_str()) != 0) {
         ok = false;
         reason = ErrnoText();
     }
+    if (ok && placing == Placing::OnlyIfAbsent) {
+        if (::link(temp.c_str(), abs.c_str()) != 0) {
+            ok = false;
+            reason = ErrnoText();
+            if (errno == EEXIST && taken) *taken = true;
+        }
+        ::unlink(temp.c_str());
+    }
     if (!ok) {
         ::unlink(temp.c_str());
-        Fail("Writing", abs, reason);
+        if (!(taken && *taken)) Fail("Writing", abs, reason);
         return false;
     }
     if (!SyncDirectory(dir)) Log::Warning("Syncing the folder " + dir.string() + " failed: " + ErrnoText());
     return true;
+}
+}  // namespace
+
+bool DataFiles::WriteBytes(std::string_view path, std::span<const uint8_t> bytes, FileAccess access) {
+    std::string abs = Resolve(path);
+    return !abs.empty() && Place(abs, bytes, access, Placing::Replace, nullptr);
+}
+
+bool DataFiles::CreateNew(std::string_view path, std::span<const uint8_t> bytes, FileAccess access,
+                          bool& taken) {
+    taken = false;
+    std::string abs = Resolve(path);
+    return !abs.empty() && Place(abs, bytes, access, Placing::OnlyIfAbsent, &taken);
 }
 
 bool DataFiles::WriteText(std::string_view path, std::string_view text, FileAccess access) {

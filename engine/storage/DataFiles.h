@@ -33,6 +33,8 @@ class DataFiles {
 
     // The whole file; nullopt when it is missing, unreadable or refused.
     static std::optional<std::vector<uint8_t>> ReadBytes(std::string_view path);
+    // As above; `error` is 0 on success, else the errno of the failure (ENOENT: the file is missing).
+    static std::optional<std::vector<uint8_t>> ReadBytes(std::string_view path, int& error);
     static std::optional<std::string> ReadText(std::string_view path);
 
     // Replaces the file atomically (see above).
@@ -40,6 +42,11 @@ class DataFiles {
                            FileAccess access = FileAccess::Default);
     static bool WriteText(std::string_view path, std::string_view text,
                           FileAccess access = FileAccess::Default);
+    // Creates the file only if nothing is at the path yet (written and synced beside it, then linked to
+    // its name), so of two processes creating it at once exactly one wins. False when it was not
+    // created; `taken` then tells whether another file was already there (not logged).
+    static bool CreateNew(std::string_view path, std::span<const uint8_t> bytes, FileAccess access,
+                          bool& taken);
 
     // Deletes a file, or a folder with everything below it; true when nothing is left at the path
     // (a path that was already missing counts).

@@ -3,7 +3,10 @@
 #include <sodium.h>
 
 #include <bit>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Application.h"
@@ -56,40 +59,95 @@ std::string SecurePrefs::keyFile() const {
     return (std::filesystem::path(Application::persistentDataPath()) / kKeyFileName).string();
 }
 
-// Loads the key on first use, and again when the key file's path changes; nullptr when sealing is impossible.
+// Loads the key on first use, and again when the key file's path changes; nullptr while values cannot
+// be sealed with a key that is on disk.
 const uint8_t* SecurePrefs::Key() {
     static const bool sodiumReady = sodium_init() >= 0;
     std::string file = keyFile();
-    if (file == loadedKeyFile_) return sodiumReady ? key_.data() : nullptr;
-    loadedKeyFile_ = file;
-    reported_.clear();
-    if (!sodiumReady) {
-        Log::Error(
-            "The cryptography library cannot start; secure settings read as absent and are not written");
-        return nullptr;
+    if (file != loadedKeyFile_) {
+        loadedKeyFile_ = file;
+        reported_.clear();
+        unsealed_.clear();
+        if (!sodiumReady) {
+            keyState_ = KeyState::Unusable;
+            Log::Error(
+                "The cryptography library cannot start; secure settings read as absent and are not written");
+        } else {
+            LoadKey(file);
+        }
     }
-    const bool existed = DataFiles::Exists(file);
-    if (auto bytes = DataFiles::ReadBytes(file); bytes && bytes->size() == key_.size()) {
+    return keyState_ == KeyState::Ready ? key_.data() : nullptr;
+}
+
+// Only a missing file (or folder) makes a new key. A file of the wrong size is damage: kept aside and
+// replaced. Any other failure to read it (too many open files, an I/O error, no memory) says nothing about
+// the key, so it is left alone and this session neither reads nor writes sealed values.
+void SecurePrefs::LoadKey(const std::string& file) {
+    int error = 0;
+    auto bytes = DataFiles::ReadBytes(file, error);
+    if (bytes && bytes->size() == key_.size()) {
         std::copy(bytes->begin(), bytes->end(), key_.begin());
         sodium_memzero(bytes->data(), bytes->size());
-        return key_.data();
+        keyState_ = KeyState::Ready;
+        return;
+    }
+    if (bytes) {
+        std::string aside = DataFiles::KeepAside(file);
+        if (aside.empty()) {
+            keyState_ = KeyState::Unusable;
+            Log::Error("Secure key file " + file +
+                       " is damaged and cannot be moved aside; secure settings read as absent and are not "
+                       "written this session");
+            return;
+        }
+        Log::Error("Secure key file " + file + " is damaged; kept it as " + aside +
+                   ", made a new key: values sealed with the old key read as absent");
+    } else if (error != ENOENT && error != ENOTDIR) {
+        keyState_ = KeyState::Unusable;
+        Log::Error("Secure key file " + file + " cannot be read (" + std::strerror(error) +
+                   "); it is left as it is, secure settings read as absent and are not written this session");
+        return;
     }
     randombytes_buf(key_.data(), key_.size());
-    if (existed) {
-        std::string aside = DataFiles::KeepAside(file);
-        Log::Error("Secure key file " + file + " is damaged; " +
-                   (aside.empty() ? "" : "kept it as " + aside + ", ") +
-                   "made a new key: values sealed with the old key read as absent");
+    keyState_ = KeyState::NotOnDisk;
+    StoreNewKey(file);
+}
+
+// Puts a new key on disk without replacing one another start made meanwhile (that one is then read and
+// used). Until it is there, writes wait in memory: nothing is sealed with a key no restart would see.
+void SecurePrefs::StoreNewKey(const std::string& file) {
+    bool taken = false;
+    if (!DataFiles::CreateNew(file, key_, FileAccess::OwnerOnly, taken)) {
+        if (!taken) {
+            if (!keyWriteReported_)
+                Log::Error("The secure key cannot be kept in " + file +
+                           "; secure settings are held in memory and saving them fails until it can");
+            keyWriteReported_ = true;
+            return;
+        }
+        int error = 0;
+        auto bytes = DataFiles::ReadBytes(file, error);
+        if (!bytes || bytes->size() != key_.size()) {
+            keyState_ = KeyState::Unusable;
+            Log::Error("Secure key file " + file +
+                       " made by another start cannot be read; secure settings are not written this session");
+            return;
+        }
+        std::copy(bytes->begin(), bytes->end(), key_.begin());
+        sodium_memzero(bytes->data(), bytes->size());
     }
-    if (!DataFiles::WriteBytes(file, key_, FileAccess::OwnerOnly))
-        Log::Error("The secure key cannot be kept in " + file +
-                   "; secure settings written now will not read back after a restart");
-    return key_.data();
+    keyState_ = KeyState::Ready;
+    keyWriteReported_ = false;
+    auto waiting = std::exchange(unsealed_, {});
+    for (const auto& [key, value] : waiting) Put(key, value);
 }
 
 void SecurePrefs::Put(std::string_view key, const Value& value) {
     const uint8_t* k = Key();
-    if (!k) return;
+    if (!k) {
+        if (keyState_ == KeyState::NotOnDisk) unsealed_.insert_or_assign(std::string(key), value);
+        return;
+    }
     std::vector<uint8_t> plain{static_cast<uint8_t>(value.index())};
     if (auto* i = std::get_if<int>(&value)) PutU32(plain, static_cast<uint32_t>(*i));
     if (auto* f = std::get_if<float>(&value)) PutU32(plain, std::bit_cast<uint32_t>(*f));
@@ -114,9 +172,9 @@ void SecurePrefs::Put(std::string_view key, const Value& value) {
 std::optional<SecurePrefs::Value> SecurePrefs::Open(std::string_view key) {
     SettingsStore& s = store();
     const std::string stored = StoredKey(key);
-    if (!s.HasKey(stored)) return std::nullopt;
     const uint8_t* k = Key();
-    if (!k) return std::nullopt;
+    if (auto it = unsealed_.find(key); it != unsealed_.end()) return it->second;
+    if (!s.HasKey(stored) || !k) return std::nullopt;
 
     auto verified = [&]() -> std::optional<Value> {
         const std::string text = s.GetString(stored);
@@ -195,8 +253,13 @@ bool SecurePrefs::HasKey(std::string_view key) {
     return Open(key).has_value();
 }
 void SecurePrefs::DeleteKey(std::string_view key) {
+    Key();
+    if (auto it = unsealed_.find(key); it != unsealed_.end()) unsealed_.erase(it);
     store().DeleteKey(StoredKey(key));
 }
 bool SecurePrefs::Save() {
-    return store().Save();
+    Key();
+    if (keyState_ == KeyState::NotOnDisk) StoreNewKey(loadedKeyFile_);
+    const bool saved = store().Save();
+    return saved && keyState_ == KeyState::Ready;
 }

@@ -7,9 +7,12 @@
 //
 // Where things live: the sealed value of key K is a base64 string in the store under StoredKey(K)
 // ("secure:" + K); the 32-byte key is in a file beside the store ("secure.key"), created with mode 0600 on
-// first use. A damaged or unreadable key file is logged, kept aside ("<file>.damaged-<timestamp>") and
-// replaced by a new key; values sealed under the old key then read as absent. Writes go to the store's
-// buffer like its own: Save() (or a clean quit) makes them last.
+// first use (never over a key another start made meanwhile: that one is read and used). A key file of the
+// wrong size is damage: logged, kept aside ("<file>.damaged-<timestamp>") and replaced by a new key; values
+// sealed under the old key then read as absent. A key file that cannot be read for another reason is left
+// as it is: that session logs one line, reads sealed values as absent and writes none. Writes go to the
+// store's buffer like its own: Save() (or a clean quit) makes them last. While a new key cannot be put on
+// disk, writes are held in memory (readable this session), Save() retries the key and returns false.
 //
 // Types: as in SettingsStore, a key read as another type than it was written with gives the default.
 // Main thread only.
@@ -17,6 +20,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -52,7 +56,7 @@ class SecurePrefs {
     // Whether the key holds a value that verifies.
     bool HasKey(std::string_view key);
     void DeleteKey(std::string_view key);
-    // Saves the underlying store.
+    // Saves the underlying store; true only when the writes and the key they are sealed with are on disk.
     bool Save();
 
   private:
@@ -61,6 +65,8 @@ class SecurePrefs {
     SettingsStore& store() const;
     std::string keyFile() const;
     const uint8_t* Key();
+    void LoadKey(const std::string& file);
+    void StoreNewKey(const std::string& file);
     void Put(std::string_view key, const Value& value);
     std::optional<Value> Open(std::string_view key);
     template <class T>
@@ -70,5 +76,11 @@ class SecurePrefs {
     std::string keyFile_;
     std::string loadedKeyFile_;
     std::array<uint8_t, 32> key_{};
+    // Ready: key_ is the one on disk. NotOnDisk: key_ is new and not written yet. Unusable: nothing is
+    // sealed or opened this session.
+    enum class KeyState { Ready, NotOnDisk, Unusable };
+    KeyState keyState_ = KeyState::Unusable;
+    bool keyWriteReported_ = false;
+    std::map<std::string, Value, std::less<>> unsealed_;  // written while the key is not on disk
     std::set<std::string, std::less<>> reported_;
 };

@@ -57,6 +57,11 @@ std::optional<std::string> QueryText(sqlite3* db, const char* sql, int& rc) {
     return std::string(text ? reinterpret_cast<const char*>(text) : "");
 }
 
+std::string& WritableOpenFailure() {
+    static std::string reason;
+    return reason;
+}
+
 std::unique_ptr<SettingsStore>& DefaultSlot() {
     static std::unique_ptr<SettingsStore> store;
     return store;
@@ -105,8 +110,13 @@ void SettingsStore::Open() {
     if (Load(problem)) return;
     values_.clear();
     if (!db_) {
-        Log::Error("Settings store " + path_ + " cannot be opened (" + problem +
-                   "); settings are kept in memory only this session");
+        // Not damage: the saved settings may still be readable, and writing is tried again at each save.
+        if (LoadReadOnly())
+            Log::Error("Settings store " + path_ + " cannot be written (" + problem +
+                       "); the saved settings are shown read-only and every save tries to write again");
+        else
+            Log::Error("Settings store " + path_ + " cannot be opened (" + problem +
+                       "); settings are kept in memory and every save tries to write them again");
         return;
     }
     Close();
@@ -144,6 +154,9 @@ bool SettingsStore::Load(std::string& problem) {
         return false;
     };
     if (rc != SQLITE_OK) return fail(rc, db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
+    if (!WritableOpenFailure().empty()) return fail(SQLITE_CANTOPEN, WritableOpenFailure());
+    // SQLite quietly opens a file it may not write read-only; such a handle could never save.
+    if (sqlite3_db_readonly(db_, "main") == 1) return fail(SQLITE_READONLY, "the file is read-only");
     sqlite3_busy_timeout(db_, 2000);
 
     // Only reads until the file is known to be ours, so a damaged or foreign file is kept aside as found.
@@ -176,6 +189,42 @@ bool SettingsStore::Load(std::string& problem) {
         }
     }
     return true;
+}
+
+// The saved settings of a store that cannot be written, read without changing anything; the handle is
+// closed again (a read-only one could never save).
+bool SettingsStore::LoadReadOnly() {
+    std::error_code ec;
+    if (!fs::exists(path_, ec)) return false;
+    int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr);
+    std::string problem;
+    bool ok = rc == SQLITE_OK;
+    if (ok) {
+        auto version = QueryText(db_, "PRAGMA user_version", rc);
+        auto tables = QueryText(db_, "SELECT count(*) FROM sqlite_master", rc);
+        ok = version && tables &&
+             ((*version == "0" && *tables == "0") || LoadRows(*version, problem) == SQLITE_OK);
+    }
+    Close();
+    if (!ok) values_.clear();
+    return ok;
+}
+
+// Another try at opening the store for writing, keeping what this session reads and has not saved.
+bool SettingsStore::Reopen() {
+    fs::path dir = fs::path(path_).parent_path();
+    std::error_code ec;
+    if (!dir.empty()) fs::create_directories(dir, ec);
+    auto session = values_;
+    std::string problem;
+    const bool ok = Load(problem);
+    values_ = std::move(session);
+    if (!ok) Close();
+    return ok;
+}
+
+void SettingsStore::SetWritableOpenFailureForTests(std::string reason) {
+    WritableOpenFailure() = std::move(reason);
 }
 
 // Fills the cache from a store of ours. A schema or a row that is not as written gives SQLITE_FORMAT, a
@@ -279,7 +328,7 @@ void SettingsStore::DeleteAll() {
 
 bool SettingsStore::Save() {
     if (pending_.empty() && !clearAll_) return true;
-    if (!db_) return false;
+    if (!db_ && !Reopen()) return false;
 
     std::string error;
     auto failed = [&](const char* step) {

@@ -11,8 +11,10 @@
 //
 // A damaged store (not a database, corrupted, a wrong schema) is reported with one Log::Error line, kept
 // aside as "<file>.damaged-<timestamp>" and replaced by an empty store. A store that cannot be opened for
-// another reason (no permission, the disk, another process holding it) is reported once and left alone;
-// this process then keeps its settings in memory only and Save() returns false.
+// writing for another reason (a full disk, no permission, a read-only file or log, another process holding
+// it) is reported once and left alone: its saved settings are still read (read-only), persistent() is
+// false, and every Save() tries to open it for writing again (false until that works), so the store
+// recovers once the cause is gone.
 //
 // The game uses Default(): "settings.db" in Application::persistentDataPath(), opened on first use (the
 // folder is created). Tests open their own instances, or Reset() the default one.
@@ -65,12 +67,15 @@ class SettingsStore {
     bool Save();
 
     const std::string& path() const { return path_; }
-    // False when the store lives in memory only (it could not be opened).
+    // False while the store cannot be written (it lives in memory, or shows its file read-only).
     bool persistent() const { return db_ != nullptr; }
 
     // Called inside Save()'s transaction after each statement with the count so far (tests end the process
     // there to prove atomicity).
     void SetSaveHookForTests(std::function<void(size_t statements)> hook) { saveHook_ = std::move(hook); }
+    // While `reason` is not empty, every store fails to open its file for writing with it (a full disk, a
+    // read-only file: tests run as root, whom permissions do not stop).
+    static void SetWritableOpenFailureForTests(std::string reason);
 
   private:
     using Value = std::variant<int, float, std::string, bool>;
@@ -79,6 +84,8 @@ class SettingsStore {
     void Put(std::string_view key, Value value);
     void Open();
     bool Load(std::string& problem);
+    bool LoadReadOnly();
+    bool Reopen();
     int LoadRows(const std::string& version, std::string& problem);
     void Close();
 

@@ -58,6 +58,7 @@ class BootScenarioTest : public ContentFixture {
         scenes.clear();
         loadingFrames.clear();
         SceneManager::LoadScene(SceneManager::NameOfBuildIndex(0));
+        SceneManager::FlushLoads();
     }
     bool StepUntilScene(const std::string& name, float seconds) {
         return StepUntil([&] { return SceneManager::GetActiveScene().name == name; }, seconds);
@@ -194,10 +195,12 @@ TEST_F(BootScenarioTest, EveryBuildSceneBuildsAndTheDemoSceneIsEmpty) {
     for (const std::string& name : order) {
         SCOPED_TRACE(name);
         SceneManager::LoadScene(name);
+        SceneManager::FlushLoads();
         EXPECT_EQ(Active(), name);
         Advance(0.1f);
     }
     SceneManager::LoadScene(Scenes::kDemo);
+    SceneManager::FlushLoads();
     EXPECT_TRUE(SceneManager::GetActiveScene().GetRootGameObjects().empty());
     EXPECT_EQ(ErrorCount(), 0u);
 }

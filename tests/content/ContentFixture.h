@@ -17,6 +17,7 @@ inline void LoadMainAsReturningPlayer() {
     SecurePrefs::Default().SetInt("SingleMissileShooter", 1);
     SecurePrefs::Default().Save();
     SceneManager::LoadScene("Main");
+    SceneManager::FlushLoads();
 }
 
 class ContentFixture : public HeadlessFixture {

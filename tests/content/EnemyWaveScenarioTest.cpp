@@ -22,6 +22,7 @@
 #include "core/anim/ParticleMove.h"
 #include "core/stage/ButtonClick_UI.h"
 #include "core/stage/GoldMgr.h"
+#include "core/stage/PlayOutcome.h"
 #include "core/stage/StageDataLoader.h"
 #include "core/stage/StageMgr.h"
 #include "core/turn/CannonAim.h"
@@ -36,6 +37,7 @@
 #include "lobby/skins/SkinEffect.h"
 #include "tests/content/ContentFixture.h"
 #include "tests/support/HeadlessFixture.h"
+#include "tests/support/ObjectKeys.h"
 #include "tests/support/ScriptedPlayer.h"
 #include "weapons/base/Missile.h"
 #include "weapons/base/Shooter.h"
@@ -105,11 +107,10 @@ struct Seen {
 // this frame's, returns how many are new and counts in `digs` those gone within reach of the player's
 // planet in a frame that took pixels from it.
 struct Arrivals {
-    std::map<const Object*, Vector2> at;
+    ObjectMap<Vector2> at;
 
-    int Update(const std::vector<std::pair<const Object*, Vector2>>& now, bool lost, Vector2 planet,
-               int& digs) {
-        std::map<const Object*, Vector2> next(now.begin(), now.end());
+    int Update(const std::vector<std::pair<ObjectKey, Vector2>>& now, bool lost, Vector2 planet, int& digs) {
+        ObjectMap<Vector2> next(now.begin(), now.end());
         int fresh = 0;
         for (const auto& [thing, where] : now) fresh += at.count(thing) ? 0 : 1;
         for (const auto& [thing, where] : at)
@@ -182,7 +183,7 @@ class EnemyWaveScenarioTest : public HeadlessFixture {
               const std::function<void()>& each = {}) {
         Destructible* skin = Skin();
         const std::vector<Vector2> grid = FramedGrid();
-        std::set<const Object*> portals, placed, turned;
+        ObjectSet portals, placed, turned;
         Arrivals missiles, planes;
         int solid = Solid(*skin);
         for (int frame = 0; Time::time() - startTime < kStageLimit; ++frame) {
@@ -200,13 +201,13 @@ class EnemyWaveScenarioTest : public HeadlessFixture {
             int open = 0;
             for (EnemySpawnAnim* p : GameObject::FindObjectsOfType<EnemySpawnAnim>()) {
                 ++open;
-                seen.portals += portals.insert(p).second;
+                seen.portals += portals.insert(KeyOf(*p)).second;
             }
             seen.maxPortals = std::max(seen.maxPortals, open);
 
             for (const Ref<EnemyPlanet>& p : EnemyMgr::Instance()->enemyPlanets) {
                 if (!p || !p->gameObject()->activeInHierarchy()) continue;
-                if (placed.insert(p.get()).second) {
+                if (placed.insert(KeyOf(*p)).second) {
                     ++seen.planetsPlaced;
                     Vector2 at = Flat(p->transform()->position());
                     bool onGrid = false;
@@ -215,18 +216,19 @@ class EnemyWaveScenarioTest : public HeadlessFixture {
                     seen.planetsOffGrid += onGrid ? 0 : 1;
                 }
                 if (p->round && std::fabs(p->round->localRotation() - 180.f) > 0.5f)
-                    seen.ringTurns += turned.insert(p.get()).second;
+                    seen.ringTurns += turned.insert(KeyOf(*p)).second;
             }
 
             Vector2 centre = PlanetCentre();
-            std::vector<std::pair<const Object*, Vector2>> live;
+            std::vector<std::pair<ObjectKey, Vector2>> live;
             for (Missile* m : GameObject::FindObjectsOfType<Missile>())
-                if (m->isEnemy && m->IsFlying()) live.emplace_back(m, Flat(m->transform()->position()));
+                if (m->isEnemy && m->IsFlying())
+                    live.emplace_back(KeyOf(*m), Flat(m->transform()->position()));
             seen.enemyMissiles += missiles.Update(live, lost, centre, seen.missileDigs);
             live.clear();
             for (Enemy* e : GameObject::FindObjectsOfType<Enemy>()) {
-                live.emplace_back(e, Flat(e->transform()->position()));
-                if (dynamic_cast<EnemyStone*>(e) && !planes.at.count(e))
+                live.emplace_back(KeyOf(*e), Flat(e->transform()->position()));
+                if (dynamic_cast<EnemyStone*>(e) && !planes.at.count(KeyOf(*e)))
                     seen.stoneStarts.push_back(live.back().second);
             }
             seen.planes += planes.Update(live, lost, centre, seen.planeDigs);
@@ -343,6 +345,14 @@ TEST_F(EnemyWaveScenarioTest, AimingAtTheNearestPlanetClearsTheFirstStageAgainst
     // Nothing of the waves outlives the end of play: planes died on it, no planet is left.
     EXPECT_TRUE(GameObject::FindObjectsOfType<Enemy>().empty());
     EXPECT_TRUE(EnemyMgr::Instance()->enemyPlanets.empty());
+    // The headless demo's closing line reads this run.
+    ASSERT_NE(PlayOutcome::Instance(), nullptr);
+    PlayOutcome::Outcome outcome = PlayOutcome::Instance()->Current();
+    EXPECT_EQ(outcome.state, PlayOutcome::State::Cleared);
+    EXPECT_EQ(outcome.stage, 1);
+    EXPECT_EQ(outcome.planets, stage->AllPlanetNum());
+    EXPECT_EQ(outcome.gold, Stage()->totalPlanetDestroyGold);
+    EXPECT_GT(outcome.gold, 0);
 }
 
 TEST_F(EnemyWaveScenarioTest, APlayerWhoNeverShootsLosesTheFirstStage) {
@@ -356,6 +366,8 @@ TEST_F(EnemyWaveScenarioTest, APlayerWhoNeverShootsLosesTheFirstStage) {
     EXPECT_EQ(player.shots(), 0);
     EXPECT_GT(player.passedTurns(), 3);
     EXPECT_GE(seen.missileDigs + seen.planeDigs, 3);
+    ASSERT_NE(PlayOutcome::Instance(), nullptr);
+    EXPECT_EQ(PlayOutcome::Describe(PlayOutcome::Instance()->Current()), "stage 1 failed, 0 planets, 0 gold");
     // Nothing more comes once play has ended: no planet, portal, plane or stone.
     const size_t planets = GameObject::FindObjectsOfType<EnemyPlanet>(true).size();
     Advance(20.f, kDt);

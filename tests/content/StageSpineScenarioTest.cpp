@@ -91,6 +91,7 @@ class StageSpineScenarioTest : public HeadlessFixture {
     // Loads "Main" at once (outside a frame) and puts the doubles in.
     void LoadMain() {
         SceneManager::LoadScene("Main");
+        SceneManager::FlushLoads();
         InstallDoubles();
         Step();
     }

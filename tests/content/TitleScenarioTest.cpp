@@ -16,11 +16,13 @@ class TitleScenarioTest : public ContentFixture {};
 
 TEST_F(TitleScenarioTest, StartButtonEntersMainThroughTheLoadingScene) {
     SceneManager::LoadScene(Scenes::kMain);
+    SceneManager::FlushLoads();
     Step();
     // Back: the pause stack is cleared before the scene changes.
     TimeMgr::Instance()->Pause(PauseKey::PausePanelOpen);
     TimeMgr::Instance()->ForcePlay();
     SceneManager::LoadScene(Scenes::kTitle);
+    SceneManager::FlushLoads();
     Step();
     ASSERT_EQ(Active(), Scenes::kTitle);
     EXPECT_EQ(Time::timeScale(), 1.f);

@@ -62,11 +62,13 @@ TEST_F(PersistentRootTest, SoundTableHoldsEveryGameplayKeyWithItsVolume) {
 
 TEST_F(PersistentRootTest, RootIsMadeOnceAndMainMakesItWhenLoadedAlone) {
     SceneManager::LoadScene(Scenes::kMain);
+    SceneManager::FlushLoads();
     Step();
     GameObject* root = GameObject::Find("GameMgr");
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(Scenes::EnsurePersistentRoot(), root);
     SceneManager::LoadScene(Scenes::kMain);
+    SceneManager::FlushLoads();
     Step();
     EXPECT_EQ(GameObject::FindObjectsOfType<GameMgr>().size(), 1u);
     EXPECT_EQ(GameObject::FindObjectsOfType<ShooterAudioMgr>().size(), 1u);

@@ -2,9 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
-
 #include "tests/support/HeadlessFixture.h"
+#include "tests/support/ObjectKeys.h"
 
 namespace {
 struct Pooled : Component {
@@ -88,8 +87,9 @@ TEST_F(PoolMgrTest, GrowthLimitedPopAndDoublePush) {
             }
         }
         for (GameObject* g : out) ASSERT_NE(g, nullptr);
-        EXPECT_EQ(std::set<GameObject*>(out.begin(), out.end()).size(), out.size())
-            << "an object handed out twice";
+        ObjectSet distinct;
+        for (GameObject* g : out) distinct.insert(KeyOf(*g));
+        EXPECT_EQ(distinct.size(), out.size()) << "an object handed out twice";
         EXPECT_EQ(pool->allPoolCnt, c.all);
         EXPECT_EQ(pool->RemainPoolCnt(), c.remain);
         EXPECT_EQ(pool->UsingPoolCnt(), c.all - c.remain);

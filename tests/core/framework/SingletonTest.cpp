@@ -72,9 +72,11 @@ TEST_F(SingletonTest, ManagerLivesAndDiesWithItsScene) {
     int built = 0;
     SceneManager::Register("Level", 1, [&] { MakeManager(++built); });
     SceneManager::LoadScene("Level");
+    SceneManager::FlushLoads();
     ASSERT_NE(SceneManagerStub::Instance(), nullptr);
     EXPECT_EQ(SceneManagerStub::Instance()->id, 1);
     SceneManager::LoadScene("Level");
+    SceneManager::FlushLoads();
     ASSERT_NE(SceneManagerStub::Instance(), nullptr);
     EXPECT_EQ(SceneManagerStub::Instance()->id, 2);
 }
@@ -106,6 +108,7 @@ TEST_F(SingletonTest, GameMgrIsThePersistentRoot) {
     EXPECT_EQ(mgr->saveMgr.get(), save);
 
     SceneManager::LoadScene("Main");
+    SceneManager::FlushLoads();
     ASSERT_EQ(loads, 1);
     EXPECT_EQ(GameMgr::Instance(), mgr);
     EXPECT_EQ(root->GetComponents<SaveMgr>().size(), 1u);

@@ -97,6 +97,7 @@ TEST_F(LoadingTest, BarAlwaysFinishesBeforeTheTargetIsShown) {
         ShownRecorder::backwards = false;
         ShownRecorder::badFigure.clear();
         Loading::LoadScene("Target");
+        SceneManager::FlushLoads();
         EXPECT_EQ(Loading::nextScene, "Target");
         ASSERT_EQ(SceneManager::GetActiveScene().name, Loading::kLoadingScene);
         Step(dt);
@@ -117,9 +118,23 @@ TEST_F(LoadingTest, BarAlwaysFinishesBeforeTheTargetIsShown) {
 
 TEST_F(LoadingTest, BarEasesOverSeveralFrames) {
     Loading::LoadScene("Target");
+    SceneManager::FlushLoads();
     Advance(0.2f);
     ASSERT_EQ(SceneManager::GetActiveScene().name, Loading::kLoadingScene);
     EXPECT_GT(bar->fillAmount, 0.3f);
     EXPECT_LT(bar->fillAmount, 1.f);
     EXPECT_TRUE(StepUntil([] { return SceneManager::GetActiveScene().name == "Target"; }, 2.f));
+}
+
+// A scene that does not exist would keep the loading screen up for ever: the game stays where it is.
+TEST_F(LoadingTest, AnUnknownTargetLeavesTheGameWhereItIs) {
+    SceneManager::Register("Here", 5, [] { GameObject::Create("HereMarker"); });
+    SceneManager::LoadScene("Here");
+    SceneManager::FlushLoads();
+    Loading::LoadScene("Nowhere");
+    SceneManager::FlushLoads();
+    Advance(0.5f);
+    EXPECT_EQ(SceneManager::GetActiveScene().name, "Here");
+    EXPECT_NE(GameObject::Find("HereMarker"), nullptr);
+    EXPECT_TRUE(Logged("Scene not found: Nowhere"));
 }

@@ -76,6 +76,21 @@ TEST_F(StageDataLoaderTest, FaultyStagesAreLeftOutWithTheirMember) {
         {"an unknown camera mode",
          R"({"planetSpawnIntervalTime": 6, "planetDestroySpawnIntervalTime": 2, "cameraMode": "Near", "waves": []})",
          "cameraMode\": unknown name \"Near\""},
+        {"counts whose sum overflows",
+         wave(R"({"increaseSolidityValue": 1, "smallPlanetNum": 2147483647, "middlePlanetNum": 2147483647,
+                  "bigPlanetNum": 2147483647, "biggestPlanetNum": 2147483647, "initPlanets": [], "spawnPoints": []})"),
+         "smallPlanetNum\": out of range [0, 10000]"},
+        {"a stage with more planets than any play", wave([] {
+             std::string waves;
+             for (int i = 0; i < 30; ++i)
+                 waves += std::string(i ? ", " : "") +
+                          R"({"increaseSolidityValue": 1, "smallPlanetNum": 10000, "middlePlanetNum": 10000,
+                              "bigPlanetNum": 10000, "biggestPlanetNum": 10000, "initPlanets": [{"isBose": false,
+                              "planetSize": "Biggest", "planetProperty": "Default", "coordinate": [0, 0]}],
+                              "spawnPoints": []})";
+             return waves;
+         }()),
+         "more than 1000000 planets in the stage"},
         {"a missing member", R"({"planetSpawnIntervalTime": 6, "cameraMode": "Default", "waves": []})",
          "planetDestroySpawnIntervalTime\": missing"},
     };

@@ -116,6 +116,24 @@ TEST_F(StageMgrTest, OneWaveStageClearsOnItsLastKillAndUnlocksOnlyTheFurthestSta
     }
 }
 
+TEST_F(StageMgrTest, BothEndsStopPlayButOnlyAClearLogsClear) {
+    for (bool clear : {true, false}) {
+        SCOPED_TRACE(clear ? "cleared" : "failed");
+        StageScene s = StageScene::Make(10, 1, 10, 3);
+        int ended = 0;
+        s.stage->StageClearEvent.Add([&ended] { ++ended; });
+        s.stage->StartStage();
+        Log::Capture capture;
+        if (clear)
+            for (int i = 0; i < 3; ++i) s.stage->DestoryPlanet(false);
+        else
+            s.stage->StageFailed();
+        Advance(0.5f);
+        EXPECT_EQ(ended, 1);
+        EXPECT_EQ(capture.CountContaining("CLEAR"), clear ? 1u : 0u);
+    }
+}
+
 TEST_F(StageMgrTest, KillingTheBossFirstClearsWithEscortsAlive) {
     StageScene s = StageScene::Make(10, 1, 10, 3);
     auto stage = std::make_shared<PlanetStageGroup>();

@@ -99,6 +99,7 @@ TEST_F(FrameTest, AsynchronousLoadHoldsAtNinetyPercentUntilActivationIsAllowed) 
     SceneManager::Register("Loading", 2, [] { GameObject::Create("Bar"); });
     SceneManager::Register("Main", 3, [] { GameObject::Create("Lobby"); });
     SceneManager::LoadScene("Loading");
+    SceneManager::FlushLoads();
     auto op = SceneManager::LoadSceneAsync("Main");
     op->allowSceneActivation = false;
     int completed = 0;
@@ -129,6 +130,7 @@ TEST_F(FrameTest, LoadSceneDuringAFrameHappensAtItsEnd) {
     SceneManager::Register("One", 0, [] { GameObject::Create("A"); });
     SceneManager::Register("Two", 1, [] { GameObject::Create("B"); });
     SceneManager::LoadScene("One");
+    SceneManager::FlushLoads();
     struct Loader : Component {
         bool seenAAfterRequest = false;
         void Update() override {
@@ -146,5 +148,30 @@ TEST_F(FrameTest, LoadSceneDuringAFrameHappensAtItsEnd) {
     EXPECT_FALSE(SceneManager::Exists("Three"));
     SceneManager::LoadScene("Three");
     EXPECT_TRUE(Logged("Scene not found: Three"));
+    SceneManager::ClearRegistry();
+}
+
+// A load asked for by a handler of a scene object's event, outside a frame, must not free the event while
+// it is being raised; it waits for a flush or the frame's end.
+TEST_F(FrameTest, LoadSceneOutsideAFrameWaitsForAFlushOrTheFrameEnd) {
+    struct Button : Component {
+        Event<> clicked;
+    };
+    SceneManager::Register("Menu", 0, [] { GameObject::Create("Menu")->AddComponent<Button>(); });
+    SceneManager::Register("Game", 1, [] { GameObject::Create("Game"); });
+    SceneManager::LoadScene("Menu");
+    EXPECT_EQ(SceneManager::GetActiveScene().name, "Untitled");
+    SceneManager::FlushLoads();
+    ASSERT_EQ(SceneManager::GetActiveScene().name, "Menu");
+    auto* button = GameObject::Find("Menu")->GetComponent<Button>();
+    int after = 0;
+    auto c1 = button->clicked.Add([] { SceneManager::LoadScene("Game"); });
+    auto c2 = button->clicked.Add([&] { ++after; });
+    button->clicked.Raise();
+    EXPECT_EQ(after, 1);
+    EXPECT_EQ(SceneManager::GetActiveScene().name, "Menu");
+    Step();
+    EXPECT_EQ(SceneManager::GetActiveScene().name, "Game");
+    EXPECT_NE(GameObject::Find("Game"), nullptr);
     SceneManager::ClearRegistry();
 }

@@ -204,11 +204,13 @@ TEST_F(LifecycleTest, SceneLoadKeepsPersistentObjectsAndDestroysTheRest) {
     std::vector<int> loadedIndices;
     auto c = SceneManager::sceneLoaded().Add([&](const Scene& s) { loadedIndices.push_back(s.buildIndex); });
     SceneManager::LoadScene("A");
+    SceneManager::FlushLoads();
     GameObject* keeper = MakeObject("Keeper");
     DontDestroyOnLoad(keeper);
     Ref<GameObject> fromA = GameObject::Find("FromA");
     Take();
-    SceneManager::LoadScene(1);  // outside a frame: at once
+    SceneManager::LoadScene(1);
+    SceneManager::FlushLoads();
     EXPECT_EQ(Take(), (Trace{"A:OnDisable", "A:OnDestroy"}));
     EXPECT_FALSE(fromA);
     EXPECT_EQ(GameObject::Find("Keeper"), keeper);
@@ -217,4 +219,68 @@ TEST_F(LifecycleTest, SceneLoadKeepsPersistentObjectsAndDestroysTheRest) {
     EXPECT_EQ(loadedIndices, (std::vector<int>{0, 1}));
     EXPECT_TRUE(Logged("Loaded scene B (build index 1)"));
     SceneManager::ClearRegistry();
+}
+
+// An Awake that builds (a pool filling itself): only what it builds wakes inside it, and its own object's
+// OnEnable still follows its Awake.
+TEST_F(LifecycleTest, AnInstantiateInsideAnAwakeOfABuildWakesOnlyWhatItBuilt) {
+    struct Pooler : Component {
+        void Awake() override {
+            g_trace->push_back("Pool:Awake begins");
+            Instantiate(Template{.name = "Pooled",
+                                 .build = [](GameObject& g) { g.AddComponent<Tracer>()->id = "Pooled"; }});
+            g_trace->push_back("Pool:Awake ends");
+        }
+        void OnEnable() override { g_trace->push_back("Pool:OnEnable"); }
+    };
+    Template tpl{.name = "Hud", .build = [](GameObject& root) {
+                     GameObject::Create("Pool", root.transform())->AddComponent<Pooler>();
+                     GameObject::Create("Later", root.transform())->AddComponent<Tracer>()->id = "Later";
+                 }};
+    Instantiate(tpl);
+    EXPECT_EQ(Take(), (Trace{"Pool:Awake begins", "Pooled:Awake", "Pooled:OnEnable", "Pool:Awake ends",
+                             "Pool:OnEnable", "Later:Awake", "Later:OnEnable"}));
+}
+
+// OnDestroy handlers that move objects into or out of the dying subtree are refused: the subtree was
+// listed before they ran.
+TEST_F(LifecycleTest, HierarchyChangesDuringDestructionAreRefused) {
+    struct Mover : Component {
+        Transform* outTo = nullptr;
+        Transform* intoMe = nullptr;
+        void OnDestroy() override {
+            if (transform()->childCount() > 0) transform()->GetChild(0)->SetParent(outTo);
+            if (intoMe) intoMe->SetParent(transform());
+        }
+    };
+    GameObject* live = MakeObject("Live");
+    GameObject* stray = MakeObject("Stray");
+    GameObject* dying = MakeObject("Dying");
+    MakeObject("Child", dying);
+    auto* mover = dying->AddComponent<Mover>();
+    mover->outTo = live->transform();
+    mover->intoMe = stray->transform();
+    Ref<GameObject> liveRef = live, strayRef = stray;
+    Destroy(dying);
+    Step();
+    ASSERT_TRUE(liveRef);
+    ASSERT_TRUE(strayRef);
+    EXPECT_EQ(live->transform()->childCount(), 0);
+    EXPECT_EQ(stray->transform()->parent(), nullptr);
+    EXPECT_TRUE(Logged("Refused to move Child under Live"));
+    EXPECT_TRUE(Logged("Refused to move Stray under Dying"));
+    Step();
+}
+
+// Programming errors end the process with a line that says what went wrong, not a null read.
+TEST(ProgrammingErrorDeathTest, EngineAccessWithoutAnEngineAndADeadRefAreFatalWithAReason) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    ASSERT_EQ(Engine::TryCurrent(), nullptr);
+    EXPECT_DEATH(Engine::Current(), "No engine is running");
+    EXPECT_DEATH(GameObject::Create("Orphan"), "No engine is running");
+    Engine engine;
+    Ref<GameObject> gone = GameObject::Create("Gone");
+    Destroy(gone.get());
+    engine.Step(0.02f);
+    EXPECT_DEATH((void)(*gone).name, "A Ref whose target is destroyed");
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
 #include "tests/support/HeadlessFixture.h"
 
 namespace {
@@ -256,13 +259,15 @@ TEST_F(RoutineTest, InvokesRunInScaledTimeAndOutliveDeactivation) {
     EXPECT_FALSE(runner->IsInvoking("Tick"));
 }
 
-// The form the header recommends for predicates that own something keeps it alive until the wait ends.
-TEST_F(RoutineTest, ANamedWaitUntilKeepsItsCapturesAlive) {
+// The owning form the header gives for predicates that own something keeps them alive until the wait ends.
+TEST_F(RoutineTest, AnOwningWaitKeepsItsCapturesAlive) {
     struct Owner : Component {
         bool done = false;
         Routine Run(std::shared_ptr<int> value) {
-            auto ready = WaitUntil([value] { return *value == 2; });
+            OwningWaitUntil ready([value] { return *value == 2; });
             co_await ready;
+            OwningWaitWhile held([value] { return *value == 2; });
+            co_await held;
             done = true;
         }
     };
@@ -271,6 +276,9 @@ TEST_F(RoutineTest, ANamedWaitUntilKeepsItsCapturesAlive) {
     o->StartRoutine(o->Run(value));
     Step();
     *value = 2;
+    Step();
+    EXPECT_FALSE(o->done);
+    *value = 3;
     Step();
     EXPECT_TRUE(o->done);
 }
@@ -285,4 +293,23 @@ TEST_F(RoutineTest, EmptyFunctionsAreRefusedWithALineNamingTheOwner) {
     Advance(0.3f);  // nothing scheduled, nothing thrown
     EXPECT_EQ(log.Count(LogLevel::Error), 3u);
     EXPECT_TRUE(log.Contains("Launcher", LogLevel::Error));
+}
+
+template <class T>
+concept AwaitableAs = requires(T&& w) {
+    std::forward<T>(w).operator co_await();
+};
+
+// What the compiler refuses: owning predicates and callables in the places g++ 12 destroys them twice.
+TEST(RoutineRuleTest, OwningCallablesAreRefusedWhereTheyWouldBeDestroyedTwice) {
+    auto owning = [p = std::make_shared<int>(1)] { return *p == 1; };
+    auto borrowing = [x = 1] { return x == 1; };
+    static_assert(detail::OwningCallable<decltype(owning)>);
+    static_assert(detail::OwningCallable<std::function<bool()>>);
+    static_assert(!detail::OwningCallable<decltype(borrowing)>);
+    static_assert(!detail::OwningCallable<std::shared_ptr<int>>);  // owns, but is not a callable
+    static_assert(std::is_constructible_v<OwningWaitUntil, decltype(owning)>);
+    static_assert(!AwaitableAs<OwningWaitUntil&&>);
+    static_assert(AwaitableAs<OwningWaitUntil&>);
+    EXPECT_TRUE(owning());
 }

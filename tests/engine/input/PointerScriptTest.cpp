@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 TEST(PointerScriptTest, ParsesEventsCommentsAndBlankLines) {
     std::string error;
     auto script = PointerScript::Parse(
@@ -40,6 +42,9 @@ TEST(PointerScriptTest, BadLinesAreReportedWithTheirNumber) {
     }
     std::string error;
     EXPECT_FALSE(PointerScript::Load("/nonexistent/planetkeep/input.txt", &error));
+    EXPECT_NE(error.find("cannot open"), std::string::npos);
+    error.clear();
+    EXPECT_FALSE(PointerScript::Load(std::filesystem::temp_directory_path().string(), &error));
     EXPECT_NE(error.find("cannot open"), std::string::npos);
 }
 

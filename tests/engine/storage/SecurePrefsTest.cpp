@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 #include <sodium.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 
@@ -243,4 +247,138 @@ TEST_F(SecurePrefsTest, DefaultSealsIntoTheDefaultStoreWithItsKeyBeside) {
     SecurePrefs::Default().SetInt("Coin", 3);
     EXPECT_TRUE(fs::exists(dataDir() + "/second/secure.key"));
     EXPECT_EQ(ErrorCount(), 0u);
+}
+
+namespace {
+// Lowers the open-file limit so that the next open fails with EMFILE; restored when it goes.
+class NoFreeDescriptors {
+  public:
+    NoFreeDescriptors() {
+        getrlimit(RLIMIT_NOFILE, &saved_);
+        int lowest = ::dup(0);
+        ::close(lowest);
+        rlimit tight = saved_;
+        tight.rlim_cur = static_cast<rlim_t>(lowest);
+        setrlimit(RLIMIT_NOFILE, &tight);
+    }
+    ~NoFreeDescriptors() { setrlimit(RLIMIT_NOFILE, &saved_); }
+
+  private:
+    rlimit saved_{};
+};
+}  // namespace
+
+// Only a missing or wrongly sized key file is replaced: a key that cannot be read now is still the key.
+TEST_F(SecurePrefsTest, AKeyThatCannotBeReadNowIsLeftAloneAndNothingIsWritten) {
+    prefs->SetInt("Coin", 50);
+    ASSERT_TRUE(prefs->Save());
+    const auto key = DataFiles::ReadBytes(keyFile());
+    Reopen();
+    // Only the key read happens under the limit (the sanitizers need descriptors of their own); the log is
+    // written once before, so nothing else is new to them then.
+    Log::Info("Reading the key with no descriptor free");
+    int underLimit = 0;
+    {
+        NoFreeDescriptors limit;
+        underLimit = prefs->GetInt("Coin", -1);
+    }
+    EXPECT_EQ(underLimit, -1);
+    prefs->SetInt("Coin", 99);
+    EXPECT_EQ(prefs->GetInt("Coin", -1), -1) << "no writes for the rest of the session";
+    EXPECT_FALSE(prefs->Save());
+    EXPECT_EQ(log().CountContaining("cannot be read"), 1u);
+    EXPECT_EQ(DataFiles::ReadBytes(keyFile()), key);
+    for (auto& e : fs::directory_iterator(dataDir()))
+        EXPECT_FALSE(e.path().filename().string().starts_with("secure.key.damaged-"));
+    Reopen();
+    EXPECT_EQ(prefs->GetInt("Coin"), 50);
+}
+
+// A full disk (here: a file where the key's folder should be) at the first sealed write: the value is
+// kept for the session, Save() says it is not on disk, and the key is written once it can be.
+TEST_F(SecurePrefsTest, UntilItsKeyIsOnDiskSaveFailsAndTheKeyIsRetried) {
+    const std::string blocker = dataDir() + "/keys";
+    const std::string blockedKey = blocker + "/secure.key";
+    ASSERT_TRUE(DataFiles::WriteText(blocker, "in the way"));
+    prefs = std::make_unique<SecurePrefs>(*store, blockedKey);
+    prefs->SetInt("Coin", 7);
+    EXPECT_EQ(prefs->GetInt("Coin"), 7);
+    EXPECT_FALSE(prefs->Save());
+    EXPECT_FALSE(prefs->Save());
+    EXPECT_EQ(log().CountContaining("The secure key cannot be kept"), 1u);
+    ASSERT_TRUE(fs::remove(blocker));
+    EXPECT_TRUE(prefs->Save());
+    EXPECT_TRUE(fs::exists(blockedKey));
+    store = std::make_unique<SettingsStore>(storeFile());
+    prefs = std::make_unique<SecurePrefs>(*store, blockedKey);
+    EXPECT_EQ(prefs->GetInt("Coin"), 7);
+}
+
+// Two first starts on one folder at once: whichever makes the key, both seal with it.
+TEST_F(SecurePrefsTest, TwoFirstStartsAtOnceAgreeOnOneKey) {
+    prefs.reset();
+    store.reset();
+    constexpr int kPairs = 40;
+    for (int pair = 0; pair < kPairs; ++pair) {
+        const std::string dir = dataDir() + "/start" + std::to_string(pair);
+        SettingsStore{dir + "/settings.db"};  // the store exists: only the key is made by both
+        int gate[2];
+        ASSERT_EQ(::pipe(gate), 0);
+        pid_t children[2];
+        for (int side = 0; side < 2; ++side) {
+            children[side] = ::fork();
+            ASSERT_GE(children[side], 0);
+            if (children[side] == 0) {
+                ::close(gate[1]);
+                char go;
+                if (::read(gate[0], &go, 1) != 1) ::_exit(3);
+                Log::SetQuiet(true);
+                SettingsStore s(dir + "/settings.db");
+                SecurePrefs p(s, dir + "/secure.key");
+                p.SetInt(side ? "B" : "A", 10 + side);
+                ::_exit(p.Save() ? 0 : 1);
+            }
+        }
+        ::close(gate[0]);
+        EXPECT_EQ(::write(gate[1], "go", 2), 2);  // both children go at once
+        ::close(gate[1]);
+        int status[2] = {0, 0};
+        for (int side = 0; side < 2; ++side) ::waitpid(children[side], &status[side], 0);
+        SettingsStore s(dir + "/settings.db");
+        SecurePrefs p(s, dir + "/secure.key");
+        for (int side = 0; side < 2; ++side) {
+            ASSERT_TRUE(WIFEXITED(status[side]));
+            if (WEXITSTATUS(status[side]) != 0) continue;  // a save that said so may fail
+            EXPECT_EQ(p.GetInt(side ? "B" : "A", -1), 10 + side) << "pair " << pair;
+        }
+    }
+}
+
+// A relative data folder is made absolute once: the store and its key stay side by side, and naming the
+// same folder by its absolute path later finds both.
+TEST_F(SecurePrefsTest, ARelativeDataFolderKeepsTheKeyBesideTheStore) {
+    const fs::path before = fs::current_path();
+    fs::current_path(dataDir());
+    Application::SetPersistentDataPath("saves");
+    fs::current_path(before);  // what the folder means was settled when it was set
+    SecurePrefs::Default().SetInt("Coin", 5);
+    EXPECT_TRUE(SecurePrefs::Default().Save());
+    EXPECT_TRUE(fs::exists(dataDir() + "/saves/settings.db"));
+    EXPECT_TRUE(fs::exists(dataDir() + "/saves/secure.key"));
+    EXPECT_FALSE(fs::exists(dataDir() + "/saves/saves"));
+    SettingsStore::Reset();
+    Application::SetPersistentDataPath(dataDir() + "/saves");
+    EXPECT_EQ(SecurePrefs::Default().GetInt("Coin"), 5);
+
+    // The default folder from a relative XDG_DATA_HOME is made absolute the same way.
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    const std::string savedXdg = xdg ? xdg : "";
+    setenv("XDG_DATA_HOME", "relative-data", 1);
+    Application::SetPersistentDataPath("");
+    EXPECT_EQ(Application::persistentDataPath(), (before / "relative-data" / "planetkeep").string());
+    if (xdg)
+        setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
+    else
+        unsetenv("XDG_DATA_HOME");
+    Application::SetPersistentDataPath(dataDir());
 }

@@ -33,6 +33,7 @@ void RunSql(const std::string& file, const std::string& sql) {
 class SettingsStoreTest : public HeadlessFixture {
   protected:
     void TearDown() override {
+        SettingsStore::SetWritableOpenFailureForTests("");
         SettingsStore::Reset();
         HeadlessFixture::TearDown();
     }
@@ -308,6 +309,37 @@ TEST_F(SettingsStoreTest, AFileThatCannotBeOpenedIsLeftAloneAndSettingsStayInMem
     EXPECT_EQ(store->GetInt("a"), 3);
     EXPECT_FALSE(store->Save());
     EXPECT_EQ(ErrorCount(), 1u);
+}
+
+// A full disk at start, or a file (or its log) made read-only: the saved progress is still shown, and the
+// store is written again as soon as the cause is gone.
+TEST_F(SettingsStoreTest, AStoreThatCannotBeWrittenShowsWhatIsSavedAndRecovers) {
+    auto store = OpenStore();
+    store->SetInt("Coin", 5);
+    store->SetString("Name", "kept");
+    ASSERT_TRUE(store->Save());
+    store.reset();
+
+    SettingsStore::SetWritableOpenFailureForTests("database or disk is full");
+    store = OpenStore();
+    EXPECT_FALSE(store->persistent());
+    EXPECT_EQ(store->GetInt("Coin"), 5);
+    EXPECT_EQ(store->GetString("Name"), "kept");
+    EXPECT_TRUE(log().Contains("cannot be written (database or disk is full)", LogLevel::Error));
+    store->SetInt("Coin", 6);
+    EXPECT_FALSE(store->Save());
+    EXPECT_FALSE(store->Save());
+    EXPECT_EQ(store->GetInt("Coin"), 6);
+    EXPECT_EQ(ErrorCount(), 1u);
+    EXPECT_TRUE(Aside().empty());
+
+    SettingsStore::SetWritableOpenFailureForTests("");
+    EXPECT_TRUE(store->Save());
+    EXPECT_TRUE(store->persistent());
+    EXPECT_EQ(store->GetInt("Coin"), 6);
+    store = OpenStore();
+    EXPECT_EQ(store->GetInt("Coin"), 6);
+    EXPECT_EQ(store->GetString("Name"), "kept");
 }
 
 TEST_F(SettingsStoreTest, DefaultLivesInTheDataFolderAndFollowsItWhenItChanges) {

@@ -71,6 +71,7 @@ JourneyGame::JourneyGame(fs::path dataDir, std::optional<PointerScript> script) 
     engine_->System<InputSystem>().SetScript(script ? std::move(*script) : PointerScript{});
     RegisterContent();
     SceneManager::LoadScene(FirstScene());
+    SceneManager::FlushLoads();
 }
 
 JourneyGame::~JourneyGame() {
