@@ -575,7 +575,10 @@ void BuildCredits(Transform* canvas, const Managers& m) {
     Label("Title", panel, {.position = {0.f, 200.f}, .size = {760.f, 100.f}}, "CREDITS", kLook.titleSize);
     Label("Text", panel, {.position = {0.f, 0.f}, .size = {760.f, 200.f}}, "Made by the Planetkeep team",
           kLook.rowSize);
-    m.buttons->creditPanel = panel->parent()->gameObject();
+    GameObject* dim = panel->parent()->gameObject();
+    m.buttons->creditPanel = dim;
+    // A tap anywhere closes it.
+    dim->AddComponent<UI::Button>()->onClick.Add([dim] { dim->SetActive(false); }, m.buttons);
 }
 }  // namespace
 

@@ -130,7 +130,13 @@ TEST(FirstRunJourney, EveryButtonAFirstRunShowsTakesATap) {
     {
         JourneyGame game(data);
         ASSERT_TRUE(game.Until([&] { return JourneyPlayer::MyTurn(); }, 30.f));
-        JourneyLook::TapEverything(game, JourneyOutput() / "first-run-taps");
+        JourneyLook::TapEverything(game, JourneyOutput() / "first-run-taps-play");
+        // On to the tutorial's result panel, and every button from there.
+        JourneyPlayer player(game);
+        if (game.scene() == "Main" && !game.FindText("START"))
+            JourneyLook::PlayStage(game, player, kTutorialLimit, nullptr, nullptr, "taps",
+                                   JourneyOutput() / "first-run-taps-stage");
+        JourneyLook::TapEverything(game, JourneyOutput() / "first-run-taps-result");
         EXPECT_NE(game.scene(), "");
     }
     std::error_code ec;

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <set>
+#include <fstream>
+#include <map>
 
 #include "core/turn/CannonAim.h"
 #include "core/turn/GuidLine.h"
@@ -31,6 +32,11 @@ constexpr float kTurnSeconds = 20.f;
 constexpr float kUploadSeconds = 0.12f;
 // The crust of the enemy planets (the rock look of their pieces).
 constexpr Color32 kRocks[] = {{70, 56, 54, 255}, {122, 96, 84, 255}, {172, 142, 118, 255}};
+// Labels of the buttons that leave the screen they are on.
+const std::string kLeaving[] = {"START", "INFINITY", "RESUME", "RESTART", "LOBBY", "NEXT", "BACK", "<"};
+constexpr int kIdleRounds = 3;
+constexpr int kTapRounds = 80;
+constexpr int kRepeatTaps = 3;
 // The longest a screen may offer the same tap before the player gives up on it.
 constexpr int kSameTapLimit = 3;
 
@@ -239,27 +245,47 @@ bool PlayStage(JourneyGame& game, JourneyPlayer& player, float seconds, Progress
 }
 
 void TapEverything(JourneyGame& game, const fs::path& shots) {
-    std::set<std::string> tapped;
+    std::map<std::string, int> taps;
+    int idle = 0;
+    std::ofstream log(shots.string() + ".txt");
     int screens = 0;
-    for (int round = 0; round < 80; ++round) {
+    for (int round = 0; round < kTapRounds; ++round) {
         if (game.scene() != "Main") {
-            // Back in the title: its start button brings the player back.
-            if (!game.Until([&] { return game.FindText("START").has_value() || game.scene() == "Main"; },
-                            10.f))
-                return;
-            if (game.scene() != "Main") game.TapText("START");
+            // Back in the title: its one button (the start, drawn on its plate) brings the player back.
+            auto title = [&] { return game.scene() == "Main" || !game.TappableButtons().empty(); };
+            if (!game.Until(title, 10.f)) return;
+            if (game.scene() != "Main") {
+                log << game.now() << " " << game.scene() << " " << game.TappableButtons().front().name
+                    << "\n";
+                game.Tap(game.TappableButtons().front().at);
+            }
             game.Until([&] { return game.scene() == "Main"; }, 10.f);
             game.Wait(2.f);
             continue;
         }
-        std::optional<JourneyGame::Target> next;
-        for (const JourneyGame::Target& t : game.TappableButtons())
-            if (!tapped.count(t.name + "|" + t.label)) {
-                next = t;
-                break;
-            }
-        if (!next) return;
-        tapped.insert(next->name + "|" + next->label);
+        // What stays on this screen first; what leaves it (a start, a close, a reload) once nothing else is
+        // new; with nothing new, again what opened something before (a panel, whose buttons may be new).
+        std::optional<JourneyGame::Target> next, leaving, again;
+        for (const JourneyGame::Target& t : game.TappableButtons()) {
+            const int done = taps[t.name + "|" + t.label];
+            bool leaves = std::find(std::begin(kLeaving), std::end(kLeaving), t.label) != std::end(kLeaving);
+            if (done == 0 && !leaves && !next) next = t;
+            if (done == 0 && leaves && !leaving) leaving = t;
+            if (done > 0 && done < kRepeatTaps && !leaves &&
+                (!again || done < taps[again->name + "|" + again->label]))
+                again = t;
+        }
+        if (!next) next = leaving;
+        if (!next) next = again;
+        if (!next) {
+            // A screen on its way (a loading panel, a slide) offers nothing for a moment.
+            if (++idle > kIdleRounds) return;
+            game.Wait(2.f);
+            continue;
+        }
+        idle = 0;
+        ++taps[next->name + "|" + next->label];
+        log << game.now() << " " << game.scene() << " " << next->name << " \"" << next->label << "\"\n";
         game.Tap(next->at);
         game.Wait(1.5f);
         game.Screenshot(shots.string() + "-" + std::to_string(++screens) + ".png");
