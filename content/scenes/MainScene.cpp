@@ -2,6 +2,7 @@
 // game add their own builder here and call it from BuildMain, in the order their objects must wake.
 #include "core/scenes/MainScene.h"
 #include "content/art/Palette.h"
+#include "content/scenes/AbilityPanel.h"
 #include "content/scenes/EnemySpawner.h"
 #include "content/scenes/LobbyPanels.h"
 #include "content/scenes/PlayHud.h"
@@ -55,6 +56,7 @@ void BuildMain() {
     BuildPlayHud();
     BuildEnemySpawner();
     BuildLobbyPanels();
+    BuildAbilityPanel();
     RaiseStageDialogs();
     BuildMainMusic();
 }
