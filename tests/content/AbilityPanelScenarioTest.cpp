@@ -235,3 +235,46 @@ TEST_F(AbilityPanelScenarioTest, WhatARunChangesInTheCatalogueLastsForThatLoadOn
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AbilityPanelScenarioTest, APanelWithNothingToDealCanStillBeClosed) {
+    ASSERT_NO_FATAL_FAILURE(StartStage(kThreeWaveStage));
+    // Only two abilities can be dealt: the first card gets both, the other two slots stay empty.
+    auto& catalogue = Panel()->missileInventory->itemDatabase->abilityList;
+    ASSERT_GE(catalogue.size(), 2u);
+    for (auto& info : catalogue) info->isLock = true;
+    catalogue[0]->isLock = false;
+    catalogue[1]->isLock = false;
+    catalogue[0]->probability = 0.f;
+    catalogue[1]->probability = 0.f;
+    ClearWave();
+    ASSERT_TRUE(StepUntil([] { return PanelOpen(); }, 3.f, kDt));
+    ASSERT_TRUE(StepUntil([&] { return ShownCards()[0]->isSelected; }, 6.f, kDt));
+    Advance(1.f, kDt);
+    std::vector<AbilityButton_UI*> cards = ShownCards();
+    ASSERT_NE(cards[0]->info, nullptr) << "all weights 0: one of the two still wins";
+    for (size_t i = 1; i < cards.size(); ++i) {
+        EXPECT_FALSE(cards[i]->isSelected);
+        EXPECT_EQ(cards[i]->transform()->localScale().x, 0.f) << "no card is shown in an empty slot";
+    }
+    EXPECT_EQ(Panel()->selectedDeckInfoes.size(), 2u);
+    ClickUi(*engine, cards[0]->gameObject());
+    EXPECT_TRUE(StepUntil([&] { return Panel()->destroyButton->IsRaycastTarget(); }, 3.f, kDt));
+    ClickUi(*engine, Panel()->destroyButton->gameObject());
+    EXPECT_FALSE(PanelOpen());
+
+    // Nothing at all left to deal: the close tap is offered at once, and play goes on.
+    catalogue[0]->isLock = true;
+    catalogue[1]->isLock = true;
+    ClearWave();
+    ASSERT_TRUE(StepUntil([] { return PanelOpen(); }, 3.f, kDt));
+    EXPECT_TRUE(StepUntil([&] { return Panel()->destroyButton->IsRaycastTarget(); }, 3.f, kDt));
+    for (AbilityButton_UI* card : ShownCards()) EXPECT_FALSE(card->isSelected);
+    EXPECT_EQ(Time::timeScale(), 0.f);
+    ClickUi(*engine, Panel()->destroyButton->gameObject());
+    EXPECT_FALSE(PanelOpen());
+    EXPECT_EQ(Time::timeScale(), 1.f);
+}
+
+}  // namespace
