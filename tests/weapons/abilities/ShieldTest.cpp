@@ -8,6 +8,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "tests/support/HeadlessFixture.h"
+#include "tests/weapons/fixtures/WeaponFixture.h"
 #include "tests/world/fixtures/PieceFactory.h"
 #include "weapons/abilities/Shield.h"
 
@@ -117,6 +118,37 @@ TEST_F(ShieldTest, FlashesNeverOverlapAndTheGuardResetsOnARaise) {
     EXPECT_FALSE(shield->isExcute);
     shield->StartHitEffect(shield->hitColor);
     EXPECT_TRUE(shield->isExcute) << "a new flash can start";
+}
+
+class ShieldContactTest : public WeaponFixture {
+  protected:
+    void SetUp() override {
+        WeaponFixture::SetUp();
+        Template tpl{.name = "Shield", .build = [&](GameObject& go) {
+                         go.tag = "Shield";
+                         auto* sr = go.AddComponent<SpriteRenderer>();
+                         sr->sprite = TestPieces::SpriteOf(32, TestPieces::Solid);
+                         auto* collider = go.AddComponent<CircleCollider2D>();
+                         collider->isTrigger = true;
+                         collider->radius = 1.f;
+                         shield = go.AddComponent<Shield>();
+                     }};
+        Instantiate(tpl, Vector3{0.f, 0.f, 0.f}, 0.f);
+        Step(kDt);
+    }
+    Shield* shield = nullptr;
+};
+
+TEST_F(ShieldContactTest, EnemyMissilesEndOnTheBubbleAndThePlayersPass) {
+    SingleMissileShooter* enemy = MakeShooter(Item(1.f), true, {.gravityScale = 0.f}, "EnemyMissile");
+    SingleMissileShooter* mine = MakeShooter(Item(1.f), false, {.gravityScale = 0.f}, "MyMissile");
+    Missile* incoming = Launch(enemy, {3.f, 0.5f}, {-10.f, 0.f});
+    Missile* outgoing = Launch(mine, {-3.f, -0.5f}, {10.f, 0.f});
+    Advance(0.5f, kDt);
+    EXPECT_FALSE(incoming->gameObject()->activeSelf()) << "the enemy missile ended on the bubble";
+    EXPECT_TRUE(shield->isExcute) << "with a flash";
+    EXPECT_TRUE(outgoing->gameObject()->activeSelf()) << "the player's missile flies on";
+    EXPECT_GT(outgoing->transform()->position().x, 1.5f) << "through and out of the bubble";
 }
 
 }  // namespace
