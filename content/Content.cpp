@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/art/AbilityIcons.h"
 #include "content/art/ShooterIcons.h"
 #include "content/audio/GeneratedAudio.h"
 #include "content/prefabs/Prefabs.h"
@@ -9,5 +10,6 @@ void RegisterContent() {
     GeneratedAudio::Register();
     Prefabs::Register();
     ShooterIcons::Register();
+    AbilityIcons::Register();
     Scenes::Register();
 }

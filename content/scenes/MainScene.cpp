@@ -2,6 +2,7 @@
 // game add their own builder here and call it from BuildMain, in the order their objects must wake.
 #include "core/scenes/MainScene.h"
 #include "content/art/Palette.h"
+#include "content/scenes/AbilityPanel.h"
 #include "content/scenes/EnemySpawner.h"
 #include "content/scenes/Hangar.h"
 #include "content/scenes/LobbyPanels.h"
@@ -57,6 +58,7 @@ void BuildMain() {
     BuildPlayHud();
     BuildEnemySpawner();
     BuildLobbyPanels();
+    BuildAbilityPanel();
     RaiseStageDialogs();
     BuildMainMusic();
 }
