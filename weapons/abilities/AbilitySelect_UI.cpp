@@ -11,3 +11,7 @@ void AbilitySelect_UI::SpawnSideMissile(Transform*, Missile*) {}
 void AbilitySelect_UI::DeathNova(Transform*, Shooter*) {}
 
 void AbilitySelect_UI::SpawnPet(Transform*) {}
+
+void AbilitySelect_UI::ActiveBonusButton() {}
+
+void AbilitySelect_UI::DisableBonusButton() {}

@@ -10,8 +10,8 @@
 // core. `heart` is the HUD's extra-life icon, hidden when the player's planet spends that life.
 //
 // Only these calls are declared so far (nothing is held, ExtraLife, SpawnSideMissile, DeathNova and SpawnPet
-// do nothing); the card deal, the picks and their effects join this class later. They are virtual so that
-// tests can stand in for the panel.
+// do nothing, and so do the fourth card's ActiveBonusButton and DisableBonusButton); the card deal, the picks
+// and their effects join this class later. They are virtual so that tests can stand in for the panel.
 #pragma once
 
 #include <memory>
@@ -39,4 +39,7 @@ class AbilitySelect_UI : public Component {
     virtual void SpawnSideMissile(Transform* at, Missile* missile);
     virtual void DeathNova(Transform* target, Shooter* shooter);
     virtual void SpawnPet(Transform* at);
+    // Show / hide the panel's fourth card (list index 3).
+    virtual void ActiveBonusButton();
+    virtual void DisableBonusButton();
 };
