@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/art/ShooterIcons.h"
+#include "content/art/SkinArt.h"
 #include "content/audio/GeneratedAudio.h"
 #include "content/prefabs/Prefabs.h"
 #include "content/scenes/Scenes.h"
@@ -9,5 +10,6 @@ void RegisterContent() {
     GeneratedAudio::Register();
     Prefabs::Register();
     ShooterIcons::Register();
+    SkinArt::Register();
     Scenes::Register();
 }

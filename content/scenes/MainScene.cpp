@@ -4,10 +4,12 @@
 #include "content/art/Palette.h"
 #include "content/scenes/EnemySpawner.h"
 #include "content/scenes/LobbyPanels.h"
+#include "content/scenes/PassivePanel.h"
 #include "content/scenes/PlayHud.h"
 #include "content/scenes/PlayerPlanet.h"
 #include "content/scenes/SceneKit.h"
 #include "content/scenes/Scenes.h"
+#include "content/scenes/SkinRow.h"
 #include "content/scenes/StageSpine.h"
 #include "core/framework/PoolMgr.h"
 #include "core/framework/TimeMgr.h"
@@ -53,6 +55,8 @@ void BuildMain() {
     BuildStageSpine();
     BuildPlayerPlanet();
     BuildPlayHud();
+    BuildSkinRow();
+    BuildPassivePanel();
     BuildEnemySpawner();
     BuildLobbyPanels();
     RaiseStageDialogs();

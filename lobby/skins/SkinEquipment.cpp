@@ -3,6 +3,7 @@
 #include "core/endless/InfinityModeMgr.h"
 #include "core/tutorial/Tutorial.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -37,9 +38,13 @@ void SkinEquipment::DressPlanet(const std::shared_ptr<ShooterInfo>& info) {
     if (!holder || !info) return;
     if (holder->myPlanet) holder->myPlanet->info = info;
     if (holder->myPlanet2) holder->myPlanet2->info = info;
-    if (holder->myPlanetSpriteRenderer)
-        holder->myPlanetSpriteRenderer->sprite =
-            Resources::LoadAsset<Sprite>("Prefabs/Skin/" + info->fileName);
+    // A skin without a picture keeps the planet's current one rather than leaving it invisible.
+    if (holder->myPlanetSpriteRenderer) {
+        if (auto sprite = Resources::LoadAsset<Sprite>("Prefabs/Skin/" + info->fileName))
+            holder->myPlanetSpriteRenderer->sprite = sprite;
+        else
+            Log::Warning("SkinEquipment: no picture \"Prefabs/Skin/" + info->fileName + "\"");
+    }
     if (holder->myPlanet) holder->myPlanet->SetClone();
 }
 
