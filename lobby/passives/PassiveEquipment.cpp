@@ -80,6 +80,8 @@ void PassiveEquipment::Shield() {
         shield->SetActive(true);
         if (::Shield* s = shield->GetComponent<::Shield>()) s->Create();
     }
+    // Taken at once, so a second tap in the same frame finds the button busy.
+    if (shieldButton) shieldButton->SetMask(static_cast<float>(shieldPassiveTime), 0.f);
     StartRoutine(ShieldRoutine());
 }
 
