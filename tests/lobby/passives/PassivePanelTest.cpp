@@ -4,6 +4,7 @@
 
 #include "core/stage/GoldMgr.h"
 #include "core/turn/VirtualJoystickCtrl.h"
+#include "core/tutorial/Tutorial.h"
 #include "engine/storage/SecurePrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -95,6 +96,32 @@ TEST_F(PassivePanelTest, AButtonInUseRefusesTapsUntilItsMaskClears) {
     button->SetMask(3.f, 3.f);
     button->OnClick();
     EXPECT_EQ(button->number, 1);
+}
+
+// The first-run tutorial's passive step: the toggle works only inside it, and spending an item ends it.
+TEST_F(PassivePanelTest, TheTutorialsPassiveStepGatesTheToggleAndEndsWithAnItemSpent) {
+    SecurePrefs::Default().SetBool("IsTutorialFirst", true);
+    auto* tutorial = MakeWith<Tutorial>("Tutorial");
+    tutorial->finger = MakeObject("Finger");
+    auto* toggle = MakeWith<PassiveButton_UI>("PassiveButton");
+    toggle->passivePanel = MakeWith<PassivePanel_UI>("PassivePanel");
+    Step();
+    toggle->OnClick();
+    EXPECT_FALSE(toggle->IsOpen()) << "outside the passive step";
+    tutorial->SetPassiveState(true);
+    toggle->OnClick();
+    EXPECT_TRUE(toggle->IsOpen());
+    EXPECT_FLOAT_EQ(tutorial->finger->transform()->position().x, -5.22f);
+    tutorial->isRelayStart = true;
+    toggle->OnClick();
+    EXPECT_TRUE(toggle->IsOpen()) << "refused during the relay step";
+    tutorial->isRelayStart = false;
+
+    button->OnClick();
+    EXPECT_FALSE(buy->gameObject()->activeSelf()) << "no purchase in the tutorial";
+    button->number = 1;
+    button->OnClick();
+    EXPECT_FALSE(tutorial->isUsePassiveStart);
 }
 
 }  // namespace

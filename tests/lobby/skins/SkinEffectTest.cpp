@@ -6,6 +6,7 @@
 #include "core/stage/ButtonClick_UI.h"
 #include "core/stage/GoldMgr.h"
 #include "core/stage/StageMgr.h"
+#include "core/tutorial/Tutorial.h"
 #include "engine/storage/SecurePrefs.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
@@ -251,6 +252,18 @@ TEST_F(RelayTest, ARevivePutsTheEffectBackWhenTheRelayWasSetUpByALoss) {
     EXPECT_FALSE(effects->IsGuide());
     stage->StageContinuEvent.Raise();
     EXPECT_TRUE(effects->IsGuide());
+}
+
+TEST_F(RelayTest, InTheFirstRunTutorialEveryLossStartsThePassiveStep) {
+    SecurePrefs::Default().SetBool("IsTutorialFirst", true);
+    auto* tutorial = MakeWith<Tutorial>("Tutorial");
+    RelayGroup_UI* relay = MakeRelay({"Skin_1", "Skin_3"});
+    Step();
+    EXPECT_TRUE(relay->UseNextPlanet());
+    EXPECT_TRUE(tutorial->isUsePassiveStart);
+    tutorial->SetPassiveState(false);
+    EXPECT_FALSE(relay->UseNextPlanet());
+    EXPECT_TRUE(tutorial->isUsePassiveStart);
 }
 
 }  // namespace
