@@ -32,18 +32,18 @@ namespace {
 using SceneKit::Placement;
 
 struct RowLayout {
-    Placement row{.anchor = {0.5f, 1.f}, .position = {0.f, -300.f}, .size = {800.f, 200.f}};
-    Placement title{.anchor = {0.5f, 1.f}, .position = {0.f, -20.f}, .size = {800.f, 50.f}};
-    Vector2 slotSize{170.f, 130.f};
-    float slotStep = 190.f;
-    float slotsY = -30.f;
+    Placement row{.anchor = {0.5f, 1.f}, .position = {0.f, -300.f}, .size = {760.f, 210.f}};
+    Placement title{.anchor = {0.5f, 1.f}, .position = {0.f, -20.f}, .size = {760.f, 50.f}};
+    Vector2 slotSize{165.f, 145.f};
+    float slotStep = 180.f;
+    float slotsY = -25.f;
     int slots = 4;
     int firstLocked = 2;  // slots from here on start locked
 };
 const RowLayout kRow{};
 
 struct StripLayout {
-    Placement strip{.anchor = {0.5f, 1.f}, .position = {0.f, -260.f}, .size = {760.f, 150.f}};
+    Placement strip{.anchor = {0.5f, 1.f}, .position = {0.f, -260.f}, .size = {560.f, 150.f}};
     // Wide transparent items so the strip's negative spacing lays the icons 130 apart.
     Vector2 itemSize{330.f, 150.f};
     float iconSize = 100.f;
@@ -107,12 +107,14 @@ void BuildLobbyRow(Transform* canvas, ButtonClick_UI* buttons) {
         slot->selectBGImage_infinity = selectedEndless;
         slot->isFristSlot = i == 0;
         slot->isLock = i >= kRow.firstLocked;
-        UI::Image* icon =
-            SceneKit::MakeImage("Icon", bg->transform(), {.size = {100.f, 100.f}}, Color::white());
+        // Shown once the slot holds a skin.
+        UI::Image* icon = SceneKit::MakeImage(
+            "Icon", bg->transform(), {.position = {0.f, 14.f}, .size = {90.f, 90.f}}, Color::white());
         icon->raycastTarget = false;
+        icon->gameObject()->SetActive(false);
         slot->image = icon;
         SceneKit::MakeText("Place", bg->transform(),
-                           {.anchor = {0.5f, 0.f}, .position = {0.f, 16.f}, .size = {160.f, 30.f}},
+                           {.anchor = {0.5f, 0.f}, .position = {0.f, 14.f}, .size = {160.f, 26.f}},
                            i == 0 ? "PLANET" : "RELAY " + std::to_string(i), 24, Palette::White);
         if (slot->isLock) {
             UI::Image* lock = SceneKit::MakeImage("Lock", bg->transform(), kFill, Color(0.f, 0.f, 0.f, 0.7f));
