@@ -35,8 +35,8 @@ namespace {
 using SceneKit::Placement;
 
 struct Layout {
-    Placement toggle{.anchor = {0.f, 0.f}, .position = {110.f, 430.f}, .size = {170.f, 150.f}};
-    Placement mark{.anchor = {1.f, 1.f}, .position = {-10.f, -10.f}, .size = {56.f, 56.f}};
+    Placement toggle{.anchor = {1.f, 0.f}, .position = {-110.f, 430.f}, .size = {170.f, 150.f}};
+    Placement mark{.anchor = {0.f, 1.f}, .position = {10.f, -10.f}, .size = {56.f, 56.f}};
     Placement panel{.anchor = {0.5f, 0.f}, .position = {0.f, 640.f}, .size = {1040.f, 190.f}};
     Vector2 itemSize{170.f, 190.f};
     Vector2 buttonSize{160.f, 180.f};
