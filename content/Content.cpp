@@ -2,6 +2,7 @@
 
 #include "content/art/AbilityIcons.h"
 #include "content/art/ShooterIcons.h"
+#include "content/art/SkinArt.h"
 #include "content/audio/GeneratedAudio.h"
 #include "content/prefabs/Prefabs.h"
 #include "content/scenes/Scenes.h"
@@ -11,5 +12,6 @@ void RegisterContent() {
     Prefabs::Register();
     ShooterIcons::Register();
     AbilityIcons::Register();
+    SkinArt::Register();
     Scenes::Register();
 }

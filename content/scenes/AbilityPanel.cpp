@@ -26,6 +26,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "lobby/hangar/MissileInventory.h"
+#include "lobby/passives/PassiveEquipment.h"
 #include "weapons/abilities/AbilityButton_UI.h"
 #include "weapons/abilities/AbilitySelect_UI.h"
 #include "weapons/abilities/AbilityStateWindow_UI.h"
@@ -285,6 +286,9 @@ void BuildPlanetParts(AbilitySelect_UI* panel) {
     shield->hitColor = kShield.hitColor;
     shield->sr = renderer;
     bubble->SetActive(false);
+    // The Shield passive item raises this same bubble.
+    if (auto* passives = GameObject::FindObjectOfType<PassiveEquipment>(true))
+        if (!passives->shield) passives->shield = bubble;
 }
 
 }  // namespace

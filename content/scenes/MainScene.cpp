@@ -6,10 +6,12 @@
 #include "content/scenes/EnemySpawner.h"
 #include "content/scenes/Hangar.h"
 #include "content/scenes/LobbyPanels.h"
+#include "content/scenes/PassivePanel.h"
 #include "content/scenes/PlayHud.h"
 #include "content/scenes/PlayerPlanet.h"
 #include "content/scenes/SceneKit.h"
 #include "content/scenes/Scenes.h"
+#include "content/scenes/SkinRow.h"
 #include "content/scenes/StageSpine.h"
 #include "core/framework/PoolMgr.h"
 #include "core/framework/TimeMgr.h"
@@ -56,6 +58,8 @@ void BuildMain() {
     BuildPlayerPlanet();
     BuildHangar();
     BuildPlayHud();
+    BuildSkinRow();
+    BuildPassivePanel();
     BuildEnemySpawner();
     BuildLobbyPanels();
     BuildAbilityPanel();

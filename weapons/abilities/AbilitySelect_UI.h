@@ -108,8 +108,8 @@ class AbilitySelect_UI : public Component {
     // -------------------------------------------------------------------------------------
     void ClickedButton(AbilityButton_UI* card);
     void OneMoreChance();
-    void ActiveBonusButton();
-    void DisableBonusButton();
+    virtual void ActiveBonusButton();
+    virtual void DisableBonusButton();
     // Plays a panel sound at volume 1 (nothing without the scene's sound table).
     static void PlaySound(const char* key);
 
