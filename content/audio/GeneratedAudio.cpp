@@ -207,6 +207,8 @@ const std::vector<Effect>& Effects() {
                  .vibrato = 0.01f}}})},
         {"BonusPlanet", 0.5f, Notes({72, 76, 79, 84, 88}, 0.f, 0.06f, 0.15f, Wave::Square, 0.5f, 6.f)},
         {"PowerUp", 0.7f, Notes({67, 71, 74, 79, 83, 86}, 0.f, 0.08f, 0.2f, Wave::Square, 0.5f, 5.f)},
+        {"DecreaseCoolTime", 0.6f,
+         Notes({84, 79, 76, 72, 79, 84}, 0.f, 0.06f, 0.15f, Wave::Triangle, 0.5f, 6.f)},
         {"Slow",
          0.9f,
          {{.wave = Wave::Sine,

@@ -2,13 +2,16 @@
 // game add their own builder here and call it from BuildMain, in the order their objects must wake.
 #include "core/scenes/MainScene.h"
 #include "content/art/Palette.h"
+#include "content/scenes/AbilityPanel.h"
 #include "content/scenes/EnemySpawner.h"
 #include "content/scenes/Hangar.h"
 #include "content/scenes/LobbyPanels.h"
+#include "content/scenes/PassivePanel.h"
 #include "content/scenes/PlayHud.h"
 #include "content/scenes/PlayerPlanet.h"
 #include "content/scenes/SceneKit.h"
 #include "content/scenes/Scenes.h"
+#include "content/scenes/SkinRow.h"
 #include "content/scenes/StageSpine.h"
 #include "content/scenes/TutorialGuide.h"
 #include "core/framework/PoolMgr.h"
@@ -56,8 +59,11 @@ void BuildMain() {
     BuildPlayerPlanet();
     BuildHangar();
     BuildPlayHud();
+    BuildSkinRow();
+    BuildPassivePanel();
     BuildEnemySpawner();
     BuildLobbyPanels();
+    BuildAbilityPanel();
     RaiseStageDialogs();
     BuildTutorialGuide();
     BuildMainMusic();

@@ -148,7 +148,8 @@ void StageMgr::IncreaseKillNum(bool isBose) {
     ++killNum;
     ++totalKiilNum;
     if (GoldMgr* wallet = Wallet()) {
-        int gold = wallet->GetDestroyPlanetGold();
+        // The double-reward item doubles what the run's kills pay from its use on.
+        int gold = wallet->GetDestroyPlanetGold() * (doubleCoin ? 2 : 1);
         totalPlanetDestroyGold += gold;
         wallet->IncreaseGold(gold);
     }

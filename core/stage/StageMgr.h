@@ -77,7 +77,7 @@ class StageMgr : public Singleton<StageMgr> {
     bool stageResult = false;
     bool endStage = false;
     bool isBonusPlanet = false;
-    bool doubleCoin = false;
+    bool doubleCoin = false;  // the double-reward item: kills pay double from its use on
     Event<> StageClearEvent;
     Event<> StageContinuEvent;
 

@@ -6,8 +6,13 @@
 #include "core/framework/PoolMgr.h"
 #include "core/stage/ButtonClick_UI.h"
 #include "core/stage/GoldMgr.h"
+#include "core/turn/GuidLine.h"
 #include "engine/core/Log.h"
+#include "lobby/hangar/EquipmentMgr.h"
 #include "lobby/skins/RelayGroup_UI.h"
+#include "weapons/abilities/AbilitySelect_UI.h"
+#include "world/planet/Destructible.h"
+#include "world/spawn/EnemyMgr.h"
 
 void SkinEffect::Awake() {
     if (ButtonClick_UI* buttons = ButtonClick_UI::Instance())
@@ -39,7 +44,8 @@ const SkinEffect::Entry* SkinEffect::Find(const std::string& skin) {
          &SkinEffect::CancleFastSecondShooter},
         {"Skin_5", "ActiveDestroy", "CancleDestroy", &SkinEffect::ActiveDestroy, &SkinEffect::CancleDestroy},
         {"Skin_6", "GetGold", "CancleGetGold", &SkinEffect::GetGold, &SkinEffect::CancleGetGold},
-        {"Skin_7", "ActiveBonusAbilitySelect", "CancleBonusAbilitySelect", nullptr, nullptr},
+        {"Skin_7", "ActiveBonusAbilitySelect", "CancleBonusAbilitySelect",
+         &SkinEffect::ActiveBonusAbilitySelect, &SkinEffect::CancleBonusAbilitySelect},
         {"Skin_8", "ActiveGuide", "CancleGuide", &SkinEffect::ActiveGuide, &SkinEffect::CancleGuide},
         {"Skin_9", "ActiveFastThirdShooter", "CancleFastThirdShooter",
          &SkinEffect::ActiveFastThirdAndForthShooter, &SkinEffect::CancleFastThirdAndForthShooter},
@@ -86,12 +92,16 @@ void SkinEffect::CreateFirePool() {
     isCreate = true;
 }
 
+// An ability without a maximum (-1) takes the whole raise. Only the in-memory records change: the stored
+// levels are the upgrades', and the records are parsed afresh with every load of the scene.
 void SkinEffect::IncreaseAbilityLevel(int level) {
     isChangedAbilityInfoes.clear();
     if (!database) return;
     for (const std::shared_ptr<AbilityInfo>& ability : database->abilityList) {
         if (!ability || ability->level == ability->maxUpgradeNum) continue;
-        int change = std::min(level, ability->maxUpgradeNum - ability->level);
+        int change =
+            ability->maxUpgradeNum < 0 ? level : std::min(level, ability->maxUpgradeNum - ability->level);
+        if (change <= 0) continue;
         ability->level += change;
         isChangedAbilityInfoes.emplace_back(ability, change);
     }
@@ -100,6 +110,19 @@ void SkinEffect::IncreaseAbilityLevel(int level) {
 void SkinEffect::DecreaseAbilityLevel() {
     for (const IsChangedAbilityInfo& changed : isChangedAbilityInfoes)
         changed.info->level -= changed.changeValue;
+}
+
+void SkinEffect::CancleGuide() {
+    if (GuidLine* guide = GuidLine::Instance()) guide->SetActive(false);
+    isGuide = false;
+}
+
+void SkinEffect::ActiveBonusAbilitySelect() {
+    if (AbilitySelect_UI* panel = EquipmentMgr::GetAbilitySelect()) panel->ActiveBonusButton();
+}
+
+void SkinEffect::CancleBonusAbilitySelect() {
+    if (AbilitySelect_UI* panel = EquipmentMgr::GetAbilitySelect()) panel->DisableBonusButton();
 }
 
 void SkinEffect::StartIncome(Income& income, bool gold) {
@@ -125,9 +148,17 @@ Routine SkinEffect::IncomeRoutine(Income* income, bool gold, bool leadIn) {
         }
         if (GoldMgr* wallet = GoldMgr::Instance()) {
             if (gold)
-                wallet->IncreaseGold(300);
+                wallet->IncreaseGold(kIncomeGold);
             else
-                wallet->IncreaseDiamond(1);
+                wallet->IncreaseDiamond(kIncomeDiamond);
+        }
+        if (EnemyMgr* enemies = EnemyMgr::Instance()) {
+            Transform* from =
+                enemies->targetDestructible ? enemies->targetDestructible->transform() : nullptr;
+            if (from && gold)
+                enemies->CoinEffect(from);
+            else if (from)
+                enemies->DiamondEffect(from);
         }
         co_await WaitForSeconds(kIncomeInterval);
     }

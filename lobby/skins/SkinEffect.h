@@ -1,16 +1,18 @@
 // SkinEffect: the special effects of the skins (one per "Main" scene, found through Singleton<SkinEffect>).
 //
 // ApplySkinEffect(skin) / CancleSkinEffect(skin), by file name, each writing its debug line first:
-//   "Skin_2"  every catalogue ability below its maximum is raised by up to 3 levels (undone on cancel);
+//   "Skin_2"  every catalogue ability below its maximum is raised by up to 3 levels (3 for one without a
+//             maximum), in memory only (undone on cancel);
 //   "Skin_4"  side shooters reload 1.3 times as fast (GetFastSecondShooter);
 //   "Skin_5"  the fire pool "SkinFire" (10 copies of `fire`, made once) and isDestroy;
 //   "Skin_6"  300 gold every 25 s (the first 1 s after the first apply);
-//   "Skin_8"  the long aim guide (IsGuide);
+//   "Skin_7"  the fourth card of the between-waves ability panel;
+//   "Skin_8"  the long aim guide (IsGuide), hidden at once on cancel;
 //   "Skin_9"  side-bottom and bottom shooters reload 1.3 times as fast (GetFastThirdAndForthShooter);
 //   "Skin_10" 1 diamond every 25 s.
 // Any other file name does nothing. A cancelled income pauses; the next apply resumes it with a payment at
-// once; once its object has been found inactive it has ended for good. The fourth ability card ("Skin_7"),
-// hiding the guide on cancel and the coin flights join this class with their parts.
+// once; once its object has been found inactive it has ended for good. Each payment sends a coin or diamond
+// flight from the player's planet (EnemyMgr.targetDestructible).
 // When created it binds the relay's set-up (`group`.Init) to the start of a numbered stage.
 // Main thread only; scaled time.
 #pragma once
@@ -38,6 +40,8 @@ class SkinEffect : public Singleton<SkinEffect> {
   public:
     static constexpr float kFastShooter = 1.3f;
     static constexpr float kIncomeInterval = 25.f;
+    static constexpr int kIncomeGold = 300;
+    static constexpr int kIncomeDiamond = 1;
 
     Ref<RelayGroup_UI> group;
     Ref<ItemDatabase> database;
@@ -69,7 +73,9 @@ class SkinEffect : public Singleton<SkinEffect> {
     void ActiveDestroy();
     void CancleDestroy() { isDestroy = false; }
     void ActiveGuide() { isGuide = true; }
-    void CancleGuide() { isGuide = false; }
+    void CancleGuide();
+    void ActiveBonusAbilitySelect();
+    void CancleBonusAbilitySelect();
     void GetGold() { StartIncome(getGold, true); }
     void CancleGetGold() { StopIncome(getGold); }
     void GetDiamond() { StartIncome(getDiamond, false); }

@@ -8,7 +8,12 @@
 #include "core/turn/VirtualJoystickCtrl.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
+#include "lobby/hangar/EquipmentMgr.h"
 #include "tests/support/ScriptedPointer.h"
+#include "weapons/abilities/AbilityButton_UI.h"
+#include "weapons/abilities/AbilitySelect_UI.h"
+#include "weapons/abilities/SelectPanelDestroyButton_UI.h"
 #include "weapons/base/Shooter.h"
 #include "world/enemies/EnemyPlanet.h"
 #include "world/planet/DestroyPlanet.h"
@@ -23,6 +28,13 @@ constexpr int kAimPasses = 3;
 
 Vector2 Flat(Vector3 v) {
     return {v.x, v.y};
+}
+
+// The screen point at the centre of a UI element.
+Vector2 ScreenCentre(Transform* element) {
+    Vector3 corners[4];
+    static_cast<UI::RectTransform*>(element)->GetWorldCorners(corners);
+    return {(corners[0].x + corners[2].x) / 2.f, (corners[0].y + corners[2].y) / 2.f};
 }
 }  // namespace
 
@@ -85,7 +97,31 @@ void ScriptedPlayer::BeginTurn() {
     phase_ = Phase::Pressed;
 }
 
+bool ScriptedPlayer::TickAbilityPanel() {
+    AbilitySelect_UI* panel = EquipmentMgr::GetAbilitySelect();
+    if (!panel || !panel->gameObject()->activeInHierarchy()) return false;
+    ScriptedPointer pointer(engine_);
+    if (panelPress_) {
+        pointer.Up(*panelPress_);
+        panelPress_.reset();
+        return true;
+    }
+    if (!panel->isFirst) {
+        for (const Ref<AbilityButton_UI>& card : panel->abilityButtons)
+            if (card && card->isSelected && card->gameObject()->activeInHierarchy()) {
+                panelPress_ = ScreenCentre(card->transform());
+                ++abilityPicks_;
+                break;
+            }
+    }
+    if (!panelPress_ && panel->destroyButton && panel->destroyButton->IsRaycastTarget())
+        panelPress_ = ScreenCentre(panel->destroyButton->transform());
+    if (panelPress_) pointer.Down(*panelPress_);
+    return true;
+}
+
 void ScriptedPlayer::Tick() {
+    if (phase_ == Phase::Idle && TickAbilityPanel()) return;
     CoolTime_UI* gauge = CannonAim::Instance() ? CannonAim::Instance()->coolTime.get() : nullptr;
     ScriptedPointer pointer(engine_);
     switch (phase_) {

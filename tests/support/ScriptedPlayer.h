@@ -10,6 +10,9 @@
 // - NeverShoot: it never touches the joystick. No input passes a turn (a release in the dead zone keeps
 //   it), so it ends each turn the way the gauge does when nothing is loaded, and the world goes on.
 //
+// Between waves, while the ability panel is open, it taps the first settled card and then, once the pick
+// has settled, the panel's close tap, each a press and a release at the element's centre.
+//
 // Deterministic: it draws no random numbers and reads only the scene. Units: world units, seconds.
 #pragma once
 
@@ -37,6 +40,7 @@ class ScriptedPlayer {
 
     int shots() const { return shots_; }
     int passedTurns() const { return passedTurns_; }
+    int abilityPicks() const { return abilityPicks_; }
 
     // The live (active, not dying) enemy planet of the spawner nearest to `from`; none when there is none.
     static std::optional<Vector2> NearestEnemyPlanet(Vector2 from);
@@ -47,6 +51,8 @@ class ScriptedPlayer {
   private:
     enum class Phase { Idle, Pressed, Dragged };
     void BeginTurn();
+    // True while the ability panel is open; taps its card or its close tap.
+    bool TickAbilityPanel();
     Vector2 AimDirection() const;
 
     Engine& engine_;
@@ -59,4 +65,6 @@ class ScriptedPlayer {
     Vector2 release_{};
     int shots_ = 0;
     int passedTurns_ = 0;
+    int abilityPicks_ = 0;
+    std::optional<Vector2> panelPress_;  // screen point of a tap on the panel awaiting its release
 };
