@@ -8,6 +8,7 @@
 #include "lobby/hangar/EquipmentMountinMgr.h"
 #include "lobby/hangar/MissileInventory.h"
 #include "lobby/hangar/MissileSlot.h"
+#include "lobby/skins/SkinEquipment.h"
 #include "weapons/base/ShooterEquipmentMgr.h"
 
 namespace Scenes {
@@ -52,6 +53,12 @@ void BuildHangar() {
     inventory->sideShooterTr = GameObject::Create("SideShooters", root->transform())->transform();
     inventory->sideBottomShooterTr = GameObject::Create("SideBottomShooters", root->transform())->transform();
     inventory->bottomShooterTr = GameObject::Create("BottomShooters", root->transform())->transform();
+    // The skin holder is the hub's; the skin row's builder dresses it with the player's planet.
+    if (hub && !hub->skinEquipment)
+        hub->skinEquipment =
+            GameObject::Create("SkinEquipment", hub->transform())->AddComponent<SkinEquipment>();
+    inventory->skinEquipment = hub ? hub->skinEquipment.get() : nullptr;
+    inventory->skinTr = GameObject::Create("Skins", root->transform())->transform();
     builder->SetActive(true);
 
     GameObject::Create("EquipmentMountinMgr", root->transform())->AddComponent<EquipmentMountinMgr>();

@@ -17,8 +17,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
-#include "lobby/passives/PassiveContentsButton_UI.h"
-#include "lobby/skins/RelayGroup_UI.h"
 
 namespace Scenes {
 
@@ -41,11 +39,6 @@ struct Look {
     int labelSize = 40;
 };
 const Look kLook{};
-
-// The passive buttons the tutorial switches off, by item file name.
-constexpr const char* kSwitchedOff[] = {"PowerUp", "Recovery", "Booster", "Shield"};
-// The lobby's ads button, by the names the lobby gives it.
-constexpr const char* kAdsButtonNames[] = {"AdsButton", "AdButton", "FreeGoldButton"};
 
 // A hand pointing up, the fingertip at the top middle: a white glove with a dark rim.
 std::shared_ptr<Texture> HandArt(int size) {
@@ -107,20 +100,6 @@ GameObject* MakeRelayIndicator(Transform* canvas, Tutorial* tutorial, Transform*
     return plate->gameObject();
 }
 
-void WirePassiveButtons(Tutorial* tutorial) {
-    for (PassiveContentsButton_UI* button : GameObject::FindObjectsOfType<PassiveContentsButton_UI>(true)) {
-        const std::string& item = button->passiveFileName;
-        if (item == kSwitchedOff[0]) tutorial->powerUp = button;
-        if (item == kSwitchedOff[1]) tutorial->recovery = button;
-        if (item == kSwitchedOff[2]) tutorial->fastCoolTime = button;
-        if (item == kSwitchedOff[3]) tutorial->shield = button;
-        if (item == "Meteor") tutorial->detroyPassiveButton = button->transform();
-    }
-    if (PassiveButton_UI* toggle = GameObject::FindObjectOfType<PassiveButton_UI>(true)) {
-        tutorial->passivePanel = toggle;
-        tutorial->passiveBuyButton = toggle->transform();
-    }
-}
 }  // namespace
 
 void BuildTutorialGuide() {
@@ -132,17 +111,13 @@ void BuildTutorialGuide() {
     tutorial->uiAnim = GameObject::FindObjectOfType<Animation_UI>(true);
     tutorial->coolTime = GameObject::FindObjectOfType<CoolTime_UI>(true);
     tutorial->joyStick = GameObject::FindObjectOfType<VirtualJoystickCtrl>(true);
-    RelayGroup_UI* relay = GameObject::FindObjectOfType<RelayGroup_UI>(true);
-    tutorial->relay = relay;
-    WirePassiveButtons(tutorial);
-    for (const char* name : kAdsButtonNames)
-        if (Transform* ads = ui->Find(name)) tutorial->adsButton = ads->gameObject();
 
     auto hand = SceneKit::SpriteOf(HandArt(64));
     tutorial->slideFinger = MakeSlideFinger(ui, hand);
-    GameObject* indicator = MakeRelayIndicator(ui, tutorial, relay ? relay->transform() : nullptr);
+    // The skin row's builder has pointed the tutorial at the relay strip; the indicator lies over it.
+    GameObject* indicator = MakeRelayIndicator(ui, tutorial, tutorial->relayTr.get());
     tutorial->relayIndicator = indicator;
-    tutorial->relayTr = relay ? relay->transform() : indicator->transform();
+    if (!tutorial->relayTr) tutorial->relayTr = indicator->transform();
     tutorial->finger = Hint("Finger", ui, kLook.finger, hand)->gameObject();
 }
 

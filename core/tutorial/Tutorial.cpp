@@ -114,10 +114,7 @@ void Tutorial::SetClickFinger(bool state) {
         MoveDestroyButton();
     else
         MovePassiveBuyButton();
-    if (isRelayStart && relayTr) {
-        Vector3 p = WorldPointOf(relayTr.get());
-        MoveCursor(p.x, p.y);
-    }
+    if (isRelayStart && relayTr) PointAt(relayTr.get());
     Show(finger, state);
 }
 
@@ -141,7 +138,19 @@ void Tutorial::SetRelayIndicator(bool state) {
     Show(relayIndicator, state);
 }
 
+void Tutorial::PointAt(Transform* target) {
+    Vector3 p = WorldPointOf(target);
+    MoveCursor(p.x, p.y);
+    fingerTarget_ = target;
+}
+
+void Tutorial::LateUpdate() {
+    if (!fingerTarget_ || !finger || !finger->activeInHierarchy()) return;
+    PointAt(fingerTarget_.get());
+}
+
 void Tutorial::MoveCursor(float x, float y) {
+    fingerTarget_ = nullptr;
     if (!finger) return;
     Transform* t = finger->transform();
     Vector3 p = t->position();
@@ -153,16 +162,13 @@ void Tutorial::MoveCursor(float x, float y) {
 }
 
 void Tutorial::MovePassiveBuyButton() {
-    if (!passiveBuyButton) return;
-    Vector3 p = WorldPointOf(passiveBuyButton.get());
-    MoveCursor(p.x, p.y);
+    if (passiveBuyButton) PointAt(passiveBuyButton.get());
 }
 
 void Tutorial::MoveDestroyButton() {
     // The fixed point lies off this game's view; a scene that marks the open panel's item points there.
     if (detroyPassiveButton) {
-        Vector3 p = WorldPointOf(detroyPassiveButton.get());
-        MoveCursor(p.x, p.y);
+        PointAt(detroyPassiveButton.get());
         return;
     }
     MoveCursor(-5.22f, 3.22f);

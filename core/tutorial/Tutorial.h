@@ -11,7 +11,8 @@
 // while the tutorial is pending; the opening routine starts the tutorial stage one frame after the scene
 // starts. Every referenced object is optional: a missing one is skipped. Positions are world units; a UI
 // target (`relayTr`, `passiveBuyButton`, `detroyPassiveButton`) is met where the camera shows it. The
-// finger points at `detroyPassiveButton` inside the open passive panel, at (-5.22, 3.22) without one.
+// finger points at `detroyPassiveButton` inside the open passive panel, at (-5.22, 3.22) without one; a
+// finger sent to a target follows it while it moves (MoveCursor to a point ends that).
 // Main thread only.
 #pragma once
 
@@ -78,7 +79,12 @@ class Tutorial : public Singleton<Tutorial> {
   protected:
     void Awake() override;
     void Start() override;
+    // The finger stays on a target that moves (a panel sliding in) while it shows.
+    void LateUpdate() override;
 
   private:
     Routine Opening();
+    void PointAt(Transform* target);
+
+    Ref<Transform> fingerTarget_;
 };

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "lobby/hangar/MissileSlot.h"
+#include "lobby/skins/SkinEquipment.h"
 #include "weapons/base/ShooterEquipmentMgr.h"
 
 void MissileInventory::Awake() {
@@ -12,6 +13,24 @@ void MissileInventory::Awake() {
     }
     itemDatabase->BuildDatabase_Shooter();
     BuildShooterSlots();
+    BuildSkinSlots();
+}
+
+void MissileInventory::BuildSkinSlots() {
+    if (!skinTr || !skinEquipment) return;
+    for (const std::shared_ptr<ShooterInfo>& item : itemDatabase->skinList) {
+        GameObject* copy = Instantiate(missileSlotPref, skinTr.get());
+        MissileSlot* slot = copy ? copy->GetComponent<MissileSlot>() : nullptr;
+        if (!slot) {
+            Log::Error("MissileInventory: the slot template has no MissileSlot; " + item->fileName +
+                       " gets no slot");
+            continue;
+        }
+        copy->transform()->SetLocalScale({1.f, 1.f, 1.f});
+        copy->transform()->SetLocalPosition({0.f, 0.f, 0.f});
+        skinEquipment->skinSlotList.push_back(slot);
+        slot->UpdateSlot(item, false);
+    }
 }
 
 void MissileInventory::BuildShooterSlots() {

@@ -32,7 +32,7 @@ TEST(FirstRunJourney, FromTheFirstStartThroughTheTutorialAndTheFirstStageToTheSe
 
         // No lobby first: the tutorial's stage starts by itself, and its first turn shows the drag hint.
         ASSERT_TRUE(game.Until([&] { return JourneyPlayer::MyTurn(); }, 20.f));
-        EXPECT_TRUE(game.FindText("TUTORIAL"));
+        EXPECT_EQ(JourneyLook::StageLabel(), "TUTORIAL");
         EXPECT_FALSE(game.FindText("START"));
         demo.shots.push_back({game.now(), "tutorial-turn"});
         Image turn = game.Screenshot(shots / "first-run-01-tutorial-turn.png");
@@ -62,7 +62,15 @@ TEST(FirstRunJourney, FromTheFirstStartThroughTheTutorialAndTheFirstStageToTheSe
                                            shots / "first-run-tutorial"))
             << "the tutorial ends in a result panel; at " << game.now() << " s, " << seen.shots << " shots";
         EXPECT_TRUE(seen.cardPanel) << "the ability panel opened between waves";
+        EXPECT_TRUE(seen.cardPicked);
         EXPECT_TRUE(seen.finger) << "the tutorial's finger pointed the way";
+        // Its deadly step: two relay planets at the start; once the panel has opened and a planet is down
+        // the enemy's shots fell the player's planet (harmless before) and the relay's next one takes
+        // over; then the free meteor, and play on.
+        EXPECT_EQ(seen.relayAtStart, 2);
+        EXPECT_TRUE(seen.relayUsed);
+        EXPECT_TRUE(seen.passiveStep);
+        EXPECT_TRUE(seen.passiveStepDone);
         demo.shots.push_back({game.now(), "tutorial-end"});
         game.Screenshot(shots / "first-run-03-tutorial-end.png");
 
@@ -89,6 +97,15 @@ TEST(FirstRunJourney, FromTheFirstStartThroughTheTutorialAndTheFirstStageToTheSe
                                            shots / "first-run-stage1"));
         ASSERT_TRUE(game.Until([&] { return game.FindText("STAGE CLEAR").has_value(); }, 5.f))
             << "the first stage is cleared";
+        // Between its two waves the card panel: 1.5 s of real time after the clear, the world still while
+        // the cards turn and shuffle, a tap picks one, the HUD row shows it and the world runs again.
+        EXPECT_TRUE(stage.cardPanel);
+        EXPECT_NEAR(stage.panelDelay, 1.5f, 0.25f);
+        EXPECT_TRUE(stage.pausedWhileOpen);
+        EXPECT_GE(stage.cardFaces, 3) << "the cards show several abilities while they shuffle";
+        EXPECT_TRUE(stage.cardPicked);
+        EXPECT_GE(stage.hudRowAfterPick, 1);
+        EXPECT_TRUE(stage.timeRunsAfter);
         // The result panel counts up; its last row settles within a few seconds.
         game.Wait(4.f);
         demo.shots.push_back({game.now(), "stage1-cleared"});

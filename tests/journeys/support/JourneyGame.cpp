@@ -169,6 +169,14 @@ std::optional<Vector2> JourneyGame::FindText(std::string_view text) const {
     return std::nullopt;
 }
 
+std::optional<Vector2> JourneyGame::FindPrompt(std::string_view text) const {
+    for (UI::Text* t : GameObject::FindObjectsOfType<UI::Text>()) {
+        if (t->text != text || !t->gameObject()->activeInHierarchy()) continue;
+        if (Vector2 at = CentreOf(t->transform()); OnScreen(at)) return at;
+    }
+    return std::nullopt;
+}
+
 bool JourneyGame::TapText(std::string_view text) {
     std::optional<Vector2> at = FindText(text);
     if (at) Tap(*at);

@@ -66,6 +66,9 @@ class JourneyGame {
     // on screen and not covered (a tap there reaches it, the plate that holds it, or nothing); none
     // otherwise.
     std::optional<Vector2> FindText(std::string_view text) const;
+    // The centre of the first active text drawn with exactly `text` on screen, whatever lies over it (a
+    // prompt such as "TAP TO CONTINUE" over a panel that takes the tap).
+    std::optional<Vector2> FindPrompt(std::string_view text) const;
     // Taps the text if it is there; whether it was.
     bool TapText(std::string_view text);
     // Every active, interactable button whose centre is on screen and topmost: the name of its object and

@@ -5,16 +5,21 @@
 #include <fstream>
 #include <map>
 
+#include <set>
+#include "core/stage/StageMgr.h"
 #include "core/turn/CannonAim.h"
 #include "core/turn/GuidLine.h"
+#include "core/tutorial/Tutorial.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "lobby/skins/RelayGroup_UI.h"
 #include "tests/journeys/support/JourneyGame.h"
 #include "tests/journeys/support/JourneyPlayer.h"
 #include "tests/support/ScriptedPlayer.h"
+#include "weapons/abilities/AbilityButton_UI.h"
 #include "weapons/abilities/AbilitySelect_UI.h"
 #include "weapons/base/Missile.h"
 #include "weapons/base/Shooter.h"
@@ -48,6 +53,12 @@ Vector2 Flat(Vector3 v) {
     return {v.x, v.y};
 }
 
+Vector2 CentreOfObject(JourneyGame& game, Transform* t) {
+    Vector3 corners[4];
+    static_cast<UI::RectTransform*>(t)->GetWorldCorners(corners);
+    return game.ScreenToReference({(corners[0].x + corners[2].x) / 2.f, (corners[0].y + corners[2].y) / 2.f});
+}
+
 // The centre of an active UI element, found by its path from the canvas.
 std::optional<Vector2> UiCentre(JourneyGame& game, const char* path, Vector2 pivotShift = {0.f, 0.f}) {
     GameObject* canvas = GameObject::Find("Canvas");
@@ -69,6 +80,43 @@ std::string TextAt(const char* path) {
     Transform* t = canvas ? canvas->transform()->Find(path) : nullptr;
     UI::Text* text = t && t->gameObject()->activeInHierarchy() ? t->GetComponent<UI::Text>() : nullptr;
     return text ? text->text : "";
+}
+
+// The relay strip's planets still to play (the current one included), as the strip shows them.
+int RelayLeft() {
+    int n = 0;
+    for (RelayItem_UI* item : GameObject::FindObjectsOfType<RelayItem_UI>())
+        n += item->isInit && !item->isUsed;
+    return n;
+}
+
+bool RelaySpent() {
+    for (RelayItem_UI* item : GameObject::FindObjectsOfType<RelayItem_UI>(true))
+        if (item->isUsed) return true;
+    return false;
+}
+
+int ClearedWaves() {
+    StageMgr* stage = StageMgr::Instance();
+    return stage ? stage->clearWaveNum : 0;
+}
+
+// What the cards' faces show now (their names), one entry a card.
+std::vector<std::string> CardFaces() {
+    std::vector<std::string> out;
+    for (AbilityButton_UI* card : GameObject::FindObjectsOfType<AbilityButton_UI>())
+        if (card->nameText) out.push_back(card->nameText->text);
+    return out;
+}
+
+// The HUD row of the abilities held: its slots that show.
+int HeldAbilitySlots() {
+    GameObject* canvas = GameObject::Find("Canvas");
+    Transform* row = canvas ? canvas->transform()->Find("StageDefaultUI/AbilityStateWindow") : nullptr;
+    if (!row) return 0;
+    int n = 0;
+    for (Transform* slot : row->children()) n += slot->gameObject()->activeInHierarchy() ? 1 : 0;
+    return n;
 }
 
 bool ResultShown(JourneyGame& game) {
@@ -109,11 +157,10 @@ bool CardPanelOpen() {
 
 std::vector<Vector2> Cards(JourneyGame& game) {
     std::vector<Vector2> out;
-    AbilitySelect_UI* panel = GameObject::FindObjectOfType<AbilitySelect_UI>();
-    if (!panel) return out;
-    for (const JourneyGame::Target& t : game.TappableButtons())
-        if (t.name.find("Card") != std::string::npos || t.name.find("Slot") != std::string::npos)
-            out.push_back(t.at);
+    for (AbilityButton_UI* card : GameObject::FindObjectsOfType<AbilityButton_UI>()) {
+        Vector2 at = CentreOfObject(game, card->transform());
+        if (card->isSelected && game.IsTopmost(at, card->gameObject())) out.push_back(at);
+    }
     return out;
 }
 
@@ -200,6 +247,10 @@ bool PlayStage(JourneyGame& game, JourneyPlayer& player, float seconds, Progress
     Vector2 lastTap{-1.f, -1.f};
     int sameTaps = 0;
     bool panelWasOpen = false;
+    bool picked = false;
+    int clearedWaves = ClearedWaves();
+    double waveClearedAt = -1.0;
+    std::set<std::string> faces;
     double nextDebug = game.now();
     while (game.now() < end) {
         if (std::getenv("PK_JOURNEY_DEBUG") && game.now() >= nextDebug) {
@@ -208,35 +259,76 @@ bool PlayStage(JourneyGame& game, JourneyPlayer& player, float seconds, Progress
                             ".png");
         }
         if (ResultShown(game)) return true;
-        bool panel = CardPanelOpen();
+        if (p.relayAtStart < 0 && JourneyPlayer::MyTurn()) p.relayAtStart = RelayLeft();
+        p.relayUsed = p.relayUsed || RelaySpent();
+        if (Tutorial* tutorial = GameObject::FindObjectOfType<Tutorial>()) {
+            if (tutorial->isUsePassiveStart) p.passiveStep = true;
+            if (p.passiveStep && !tutorial->isUsePassiveStart) p.passiveStepDone = true;
+        }
+        if (int cleared = ClearedWaves(); cleared > clearedWaves) {
+            clearedWaves = cleared;
+            waveClearedAt = game.now();
+        }
+        const bool panel = CardPanelOpen();
         if (panel && !panelWasOpen) {
             p.cardPanel = true;
+            if (waveClearedAt >= 0.0) p.panelDelay = static_cast<float>(game.now() - waveClearedAt);
+            p.pausedWhileOpen = true;
+            faces.clear();
+            picked = false;
             if (demo) demo->shots.push_back({game.now(), moment + "-cards"});
             game.Screenshot(shots.string() + "-cards.png");
         }
+        if (!panel && panelWasOpen) {
+            // Closed: the HUD row holds what was picked, and the world runs again.
+            game.Wait(0.5f);
+            p.hudRowAfterPick = std::max(p.hudRowAfterPick, HeldAbilitySlots());
+            p.timeRunsAfter = Time::timeScale() > 0.f;
+            p.cardFaces = std::max(p.cardFaces, static_cast<int>(faces.size()));
+        }
         panelWasOpen = panel;
+        if (panel) {
+            p.pausedWhileOpen = p.pausedWhileOpen && Time::timeScale() == 0.f;
+            for (const std::string& face : CardFaces()) faces.insert(face);
+            if (std::optional<Vector2> more = game.FindPrompt("TAP TO CONTINUE"); more && picked) {
+                game.Tap(*more);
+                continue;
+            }
+            std::vector<Vector2> cards = Cards(game);
+            if (!cards.empty() && !picked) {
+                // In the tutorial the finger shows which card; elsewhere the first will do.
+                Vector2 pick = cards.front();
+                if (std::optional<Vector2> finger = Finger(game)) {
+                    p.finger = true;
+                    for (Vector2 c : cards)
+                        if ((c - *finger).magnitude() < (pick - *finger).magnitude()) pick = c;
+                }
+                if (demo && !p.cardPicked) demo->shots.push_back({game.now(), moment + "-pick"});
+                if (!p.cardPicked) game.Screenshot(shots.string() + "-pick.png");
+                game.Tap(pick);
+                p.cardPicked = picked = true;
+                continue;
+            }
+            game.Frame();
+            continue;
+        }
         std::optional<Vector2> finger = Finger(game);
         if (finger) p.finger = true;
         if (finger && !JourneyPlayer::MyTurn() && sameTaps < kSameTapLimit) {
             // A player follows the finger.
             sameTaps = (*finger - lastTap).magnitude() < 4.f ? sameTaps + 1 : 1;
             lastTap = *finger;
-            if (demo && !p.relayTapped) demo->shots.push_back({game.now(), moment + "-finger"});
-            if (!p.relayTapped) game.Screenshot(shots.string() + "-finger.png");
-            p.relayTapped = true;
+            if (!p.fingerTapped) {
+                if (demo) demo->shots.push_back({game.now(), moment + "-finger"});
+                game.Screenshot(shots.string() + "-finger.png");
+            }
+            p.fingerTapped = true;
             game.Tap(*finger);
             continue;
         }
-        if (panel) {
-            std::vector<Vector2> cards = Cards(game);
-            if (!cards.empty()) {
-                game.Tap(cards.front());
-                p.cardPicked = true;
-                continue;
-            }
-        }
         if (player.Shoot()) {
             ++p.shots;
+            sameTaps = 0;
             continue;
         }
         game.Frame();

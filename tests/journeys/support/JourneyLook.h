@@ -53,10 +53,21 @@ int HolePixelsOfAShot(JourneyGame& game, JourneyPlayer& player, const std::files
 // What PlayStage met on its way.
 struct Progress {
     bool cardPanel = false;
+    float panelDelay = -1.f;       // seconds of real time from the wave's clear to the panel
+    bool pausedWhileOpen = false;  // the world stood still every frame the panel was open
+    int cardFaces = 0;             // the most different faces the cards showed while shuffling
     bool cardPicked = false;
+    int hudRowAfterPick = 0;  // the HUD's held-ability slots after the panel closed
+    bool timeRunsAfter = false;
     bool finger = false;
-    bool relayTapped = false;
+    bool fingerTapped = false;
     int shots = 0;
+    // The relay strip's planets left at the start (drawn), whether one was spent, and whether the
+    // tutorial's passive step came and went.
+    int relayAtStart = -1;
+    bool relayUsed = false;
+    bool passiveStep = false;
+    bool passiveStepDone = false;
 };
 // Plays the stage under way until its result (clear or fail) panel shows or `seconds` of play pass: a shot
 // at every turn, a tap at the tutorial's finger when it points and the joystick is off, a card picked when
