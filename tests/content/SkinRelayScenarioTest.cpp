@@ -71,7 +71,9 @@ TEST_F(SkinRelayScenarioTest, TheRelayPlanetTakesOverAndATapSpendsARepair) {
     holder->Equip(first);
     holder->Equip(second);
     auto* skin = GameObject::Find("MyPlanet/Skin")->GetComponent<Destructible>();
-    EXPECT_EQ(skin->info, first);
+    // (The hangar's own record of the skin, which the player owns from the first start.)
+    ASSERT_NE(skin->info, nullptr);
+    EXPECT_EQ(skin->info->fileName, first->fileName);
 
     // The stage's own waves stay away; the player's main shooter is mounted as the hangar would.
     auto* loadout = GameObject::Find("MyPlanet/Skin/Shooters_1")->GetComponent<ShooterEquipmentMgr>();
@@ -122,7 +124,8 @@ TEST_F(SkinRelayScenarioTest, TheRelayPlanetTakesOverAndATapSpendsARepair) {
         Advance(0.05f);
     }
     ASSERT_EQ(relay->RemainRelay(), 1);
-    EXPECT_EQ(skin->info, second) << "the relay planet's skin is the planet's";
+    ASSERT_NE(skin->info, nullptr);
+    EXPECT_EQ(skin->info->fileName, second->fileName) << "the relay planet's skin is the planet's";
     EXPECT_TRUE(effects->isFastSecondShooter) << "and its effect is on";
     EXPECT_FALSE(stage->endStage);
     EXPECT_FALSE(relay->relayItems[0]->gameObject()->activeSelf()) << "the lost planet leaves the strip";
