@@ -4,9 +4,11 @@
 #include <string>
 
 #include "content/Content.h"
+#include "core/catalogue/JsonParser.h"
 #include "core/stage/StageMgr.h"
 #include "engine/storage/SecurePrefs.h"
 #include "tests/support/HeadlessFixture.h"
+#include "weapons/base/ShooterEquipmentMgr.h"
 
 // "Main" as a returning player opens it: the tutorial done, no chain of Next reloads running.
 inline void LoadMainAsReturningPlayer() {
@@ -15,6 +17,22 @@ inline void LoadMainAsReturningPlayer() {
     SecurePrefs::Default().SetBool("IsTutorialFirst", false);
     SecurePrefs::Default().Save();
     SceneManager::LoadScene("Main");
+}
+
+// Mounts the starting main shooter (the single missile shooter of the catalogue) on the first loadout of
+// the player's planet in "Main", as a new player's hangar has it; the loadout, or null when the catalogue
+// or the planet lacks what it needs.
+inline ShooterEquipmentMgr* EquipStartingMainShooter() {
+    auto* parser = GameObject::Create("Catalogue")->AddComponent<JsonParser>();
+    std::shared_ptr<ShooterInfo> single;
+    for (auto& info : parser->GetShooterInfo("Shooter", 0, "Shooter_Main"))
+        if (info->fileName == "SingleMissileShooter") single = info;
+    GameObject* skin = GameObject::Find("MyPlanet/Skin");
+    Transform* mount = skin ? skin->transform()->Find("Shooters_1") : nullptr;
+    auto* loadout = mount ? mount->GetComponent<ShooterEquipmentMgr>() : nullptr;
+    if (!single || !loadout) return nullptr;
+    loadout->Equip(single, false, 0);
+    return loadout;
 }
 
 class ContentFixture : public HeadlessFixture {

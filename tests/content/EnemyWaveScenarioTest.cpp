@@ -149,16 +149,9 @@ class EnemyWaveScenarioTest : public HeadlessFixture {
     // The new player's loadout: the catalogue's single-missile shooter on the main mount, as the hangar
     // mounts it; then the stage `stageNum` (0-based) is started from the lobby.
     void StartStage(int stageNum) {
-        auto* parser = MakeWith<JsonParser>("Catalogue");
-        std::shared_ptr<ShooterInfo> single;
-        for (auto& info : parser->GetShooterInfo("Shooter", 0, "Shooter_Main"))
-            if (info->fileName == "SingleMissileShooter") single = info;
-        ASSERT_NE(single, nullptr);
-        GameObject* skin = GameObject::Find("MyPlanet/Skin");
-        ASSERT_NE(skin, nullptr);
-        skin_ = skin->GetComponent<Destructible>();
-        auto* loadout = skin->transform()->Find("Shooters_1")->GetComponent<ShooterEquipmentMgr>();
-        loadout->Equip(single, false, 0);
+        ShooterEquipmentMgr* loadout = EquipStartingMainShooter();
+        ASSERT_NE(loadout, nullptr);
+        skin_ = GameObject::Find("MyPlanet/Skin")->GetComponent<Destructible>();
         shooter_ = loadout->main->shooter;
         ASSERT_NE(MainShooter(), nullptr);
         Stage()->currentStageNum = stageNum;
