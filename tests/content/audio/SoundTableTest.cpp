@@ -3,12 +3,14 @@
 // only logs an error and stays silent, so nothing else would notice.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
+#include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "content/Content.h"
 #include "core/audio/ShooterAudioMgr.h"
@@ -19,15 +21,48 @@ namespace {
 
 namespace fs = std::filesystem;
 
+bool IsIdentifierChar(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
+
+bool EndsWith(const std::string& s, const std::string& end) {
+    return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+}
+
+// The string literals the source hands to sound calls ("Play("Warp", 1.f)", a local "Play("StageClear")"),
+// names as key constants ("kDieSound = "EnemyDie"") or sets as template keys ("shootAudioKey = "Fire"").
+std::vector<std::string> SoundKeysIn(const std::string& source) {
+    const std::set<std::string> calls{"Play", "PlayLoop", "StopLoop", "PlayRoutine", "GetTime"};
+    std::vector<std::string> keys;
+    for (size_t i = 0; i < source.size();) {
+        if (!IsIdentifierChar(source[i]) || (i > 0 && IsIdentifierChar(source[i - 1]))) {
+            ++i;
+            continue;
+        }
+        size_t end = i;
+        while (end < source.size() && IsIdentifierChar(source[end])) ++end;
+        const std::string name = source.substr(i, end - i);
+        const bool call = calls.count(name) > 0;
+        const bool constant = (name.size() > 1 && name[0] == 'k' && EndsWith(name, "Sound")) ||
+                              EndsWith(name, "AudioKey") || EndsWith(name, "audioKey");
+        size_t j = end;
+        while (j < source.size() && source[j] == ' ') ++j;
+        const char opener = call ? '(' : '=';
+        if ((call || constant) && j < source.size() && source[j] == opener) {
+            ++j;
+            while (j < source.size() && source[j] == ' ') ++j;
+            if (j < source.size() && source[j] == '"') {
+                const size_t close = source.find('"', j + 1);
+                if (close != std::string::npos) keys.push_back(source.substr(j + 1, close - j - 1));
+            }
+        }
+        i = end;
+    }
+    return keys;
+}
+
 // Key -> the first source file that names it.
 std::map<std::string, std::string> KeysTheCodeNames(const fs::path& root) {
-    // Plays and stops with a literal key ("Play("Warp", 1.f)", a local "Play("StageClear")"), key
-    // constants ("kDieSound = "EnemyDie"") and template values ("shootAudioKey = "Fire"").
-    const std::regex patterns[] = {
-        std::regex(R"re(\b(?:Play|PlayLoop|StopLoop|PlayRoutine|GetTime)\(\s*"([^"]+)")re"),
-        std::regex(R"re(\bk\w*Sound\s*=\s*"([^"]+)")re"),
-        std::regex(R"re(\w*[Aa]udioKey\s*=\s*"([^"]+)")re"),
-    };
     std::map<std::string, std::string> keys;
     for (const char* folder : {"app", "core", "content", "engine", "lobby", "platform", "weapons", "world"}) {
         if (!fs::exists(root / folder)) continue;
@@ -37,10 +72,8 @@ std::map<std::string, std::string> KeysTheCodeNames(const fs::path& root) {
             std::ifstream in(entry.path());
             std::stringstream text;
             text << in.rdbuf();
-            const std::string source = text.str();
-            for (const std::regex& pattern : patterns)
-                for (std::sregex_iterator it(source.begin(), source.end(), pattern), end; it != end; ++it)
-                    keys.emplace((*it)[1].str(), fs::relative(entry.path(), root).string());
+            for (const std::string& key : SoundKeysIn(text.str()))
+                keys.emplace(key, fs::relative(entry.path(), root).string());
         }
     }
     return keys;
