@@ -65,6 +65,9 @@ SpriteChangeAnim* MakeRingFlash(Transform* parent, const char* name, const RingF
 // The single missile's speed at full drag (world units per second) and its fall (units per second²).
 float SingleMissileLaunchSpeed();
 float SingleMissileGravity();
+// Its body: mass and gravity scale.
+float SingleMissileMass();
+float SingleMissileGravityScale();
 
 void RegisterShooters();
 void RegisterPlanets();

@@ -135,6 +135,14 @@ float SingleMissileGravity() {
     return kGravity * kSingleMissile.gravityScale;
 }
 
+float SingleMissileMass() {
+    return kSingleMissile.mass;
+}
+
+float SingleMissileGravityScale() {
+    return kSingleMissile.gravityScale;
+}
+
 void RegisterShooters() {
     Resources::Register("Prefabs/Missiles/SingleMissile", SingleMissile());
     Resources::Register("Prefabs/Shooters/SingleMissileShooter", SingleMissileShooter());

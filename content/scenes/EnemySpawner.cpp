@@ -27,15 +27,16 @@ namespace Scenes {
 namespace {
 
 // The grid: column x from the left, row y from the top; row 10 is the nearest to the player's planet and
-// the first stages fill it first. Rows 0 to 5, above row 6, lie under the HUD and the top of the screen,
-// where no stage puts a planet. Cell (x, y) is child y + 11 × x.
+// the first stages fill it first. Rows alternate half a column left and right, so that a cell's
+// neighbours in the rows above and below stand as far off as those beside it and a stage can pack its
+// planets close without overlap; which cells a wave may use together is the stage data's business.
+// Cell (x, y) is child y + 11 × x.
 struct GridLayout {
     int columns = 6;
     int rows = EnemyMgr::kGridRows;
-    float firstColumnX = -2.3f;
-    float columnStep = 0.92f;
-    float nearestRowY = 0.1f;
-    float rowStep = 0.58f;
+    float columnStep = 0.86f;
+    float nearestRowY = -0.4f;
+    float rowStep = 0.4f;
 };
 const GridLayout kGrid{};
 
@@ -83,12 +84,18 @@ void Points(Transform* group, const char* prefix, const Vector2 (&points)[N], bo
         Point(group, prefix + std::to_string(i), points[i], aimed ? Facing(points[i], aim) : 0.f);
 }
 
+Vector2 GridCell(int x, int y) {
+    const int row = kGrid.rows - 1 - y;  // counted up from the nearest row
+    const float stagger = (row % 2 ? 0.25f : -0.25f) * kGrid.columnStep;
+    const float centre = 0.5f * static_cast<float>(kGrid.columns - 1);
+    return {kGrid.columnStep * (static_cast<float>(x) - centre) + stagger,
+            kGrid.nearestRowY + kGrid.rowStep * static_cast<float>(row)};
+}
+
 void BuildGrid(Transform* group) {
     for (int x = 0; x < kGrid.columns; ++x)
         for (int y = 0; y < kGrid.rows; ++y)
-            Point(group, "Cell_" + std::to_string(x) + "_" + std::to_string(y),
-                  {kGrid.firstColumnX + kGrid.columnStep * static_cast<float>(x),
-                   kGrid.nearestRowY + kGrid.rowStep * static_cast<float>(kGrid.rows - 1 - y)});
+            Point(group, "Cell_" + std::to_string(x) + "_" + std::to_string(y), GridCell(x, y));
 }
 
 void SetTemplates(EnemyMgr* m) {

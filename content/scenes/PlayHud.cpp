@@ -9,6 +9,7 @@
 #include "content/art/IconArt.h"
 #include "content/art/Palette.h"
 #include "content/art/PanelArt.h"
+#include "content/prefabs/Prefabs.h"
 #include "content/scenes/SceneKit.h"
 #include "core/endless/InfinityModeResult.h"
 #include "core/endless/ScoreMgr_Infinity.h"
@@ -250,6 +251,8 @@ void BuildGuideLine(CoolTime_UI* gauge) {
     guide->dotSeparation = kGuide.dotSeparation;
     guide->dotShift = kGuide.dotShift;
     guide->defaultGuideDotsNum = kGuide.defaultGuideDotsNum;
+    guide->missileMass = Prefabs::SingleMissileMass();
+    guide->missileGravityScale = Prefabs::SingleMissileGravityScale();
     object->SetActive(true);
     guide->SetActive(false);
 }

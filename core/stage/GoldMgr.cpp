@@ -7,6 +7,7 @@
 #include "core/stage/StageMgr.h"
 #include "engine/core/Log.h"
 #include "engine/storage/SecurePrefs.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 #include "lobby/hangar/EquipmentMgr.h"
 
@@ -46,7 +47,11 @@ bool GoldMgr::Decrease(Balance balance, int n) {
     if (*balance.value - n < 0) return false;
     *balance.value -= n;
     Store(balance);
-    if (UI::Text* text = *balance.text) text->text = std::to_string(*balance.value);
+    if (UI::Text* text = *balance.text) {
+        // A count still running toward the old balance would overwrite the new one.
+        Tween::Kill(text);
+        text->text = std::to_string(*balance.value);
+    }
     ChangeMoneyEvent.Raise();
     return true;
 }

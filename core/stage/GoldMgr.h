@@ -7,7 +7,8 @@
 // - IncreaseGold(n) / IncreaseDiamond(n): add n; the HUD text counts to the new balance over 0.5 s. A
 //   negative n is refused (logged; nothing changes).
 // - DecreaseGold(n) / DecreaseDiamond(n): false and no change when the balance would fall below 0 (or n is
-//   negative); else the HUD text shows the new balance at once and the result is true. n = 0 only raises
+//   negative); else the HUD text shows the new balance at once (ending a count still running) and the
+//   result is true. n = 0 only raises
 //   the event.
 // Formulas (whole numbers, truncated):
 // - GetDestroyPlanetGold: (baseGold_Stage + s x increaseGold_Stage) / the stage's planet count, s being

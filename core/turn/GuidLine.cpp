@@ -28,8 +28,10 @@ Vector2 GuidLine::DotPosition(int index, Vector2 diff, float dragPower) const {
         Vector2 v = diff * kStraightSpeed;
         return {origin.x + v.x * h * t, origin.y + v.y * h * t};
     }
-    float g = Physics2D::gravity().y;
-    Vector2 v = diff * (power * dragPower);
+    // power is the launch force / 100: the force acts over one step on the missile's mass.
+    float g = Physics2D::gravity().y * missileGravityScale;
+    float speed = missileMass > 0.f ? power * 100.f * h / missileMass : power;
+    Vector2 v = diff * (speed * dragPower);
     return {origin.x + v.x * h * t, origin.y + v.y * h * t + 0.5f * g * h * h * t * t};
 }
 

@@ -3,9 +3,12 @@
 // loadout's main shooter when it is mounted (and hides the line); SetGuidLine places the dots along the
 // path a missile launched from there would take, SetActive shows or hides the whole line (`dotRoot`).
 //
-// Dot i sits at the trajectory parameter t = dotSeparation × i + dotShift physics steps: with power p,
-// v = direction × p/100 × drag strength and the point is origin + v·h·t + ½·g·(h·t)² (h the physics step,
-// g the physics gravity, y only); a shooter without power draws a straight line, v = direction × 18. Only
+// Dot i sits at the trajectory parameter t = dotSeparation × i + dotShift physics steps: with launch power
+// P the missile's first step gives it v = direction × P·h/m × drag strength, and the point is
+// origin + v·h·t + ½·g·(h·t)² (h the physics step, m and g the mass and the fall, physics gravity × gravity
+// scale, of the missile the main shooter launches, y only), so the dots lie on its real flight; the
+// defaults (m 2, scale 1) give v = direction × P/100 × drag. A shooter without power draws a straight
+// line, v = direction × 18. Only
 // the first defaultGuideDotsNum dots show without the guide skin effect; the visible ones fade from alpha
 // 1 by 1/n each. Units: world units. Main thread only.
 #pragma once
@@ -29,6 +32,9 @@ class GuidLine : public Singleton<GuidLine> {
     float power = 0.f;
     bool isInit = false;
     int defaultGuideDotsNum = 6;
+    // The body of the main shooter's missile (content sets them from the missile it authors).
+    float missileMass = 2.f;
+    float missileGravityScale = 1.f;
 
     void Awake() override;
     void InitShootPos(Transform* origin, float launchPower);

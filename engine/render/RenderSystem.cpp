@@ -1,6 +1,7 @@
 #include "engine/render/RenderSystem.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <tuple>
 
@@ -21,6 +22,44 @@ RenderSystem::~RenderSystem() {
     for (Renderer* r : renderers_) r->listIndex_ = -1;
 }
 
+void RenderSystem::Resize(int targetWidth, int targetHeight) {
+    targetWidth_ = targetWidth;
+    targetHeight_ = targetHeight;
+    RectInt r{0, 0, targetWidth, targetHeight};
+    if (letterboxed()) {
+        const double scale = std::min(static_cast<double>(targetWidth) / letterboxWidth_,
+                                      static_cast<double>(targetHeight) / letterboxHeight_);
+        r.width = std::clamp(static_cast<int>(std::lround(letterboxWidth_ * scale)), 1, targetWidth);
+        r.height = std::clamp(static_cast<int>(std::lround(letterboxHeight_ * scale)), 1, targetHeight);
+        r.x = (targetWidth - r.width) / 2;
+        r.y = (targetHeight - r.height) / 2;
+    }
+    frameRect_ = r;
+    if (r.width != frame_.width() || r.height != frame_.height()) frame_ = Image(r.width, r.height);
+}
+
+void RenderSystem::SetLetterbox(int width, int height) {
+    letterboxWidth_ = std::max(0, width);
+    letterboxHeight_ = std::max(0, height);
+    Resize(targetWidth_, targetHeight_);
+}
+
+Vector2 RenderSystem::TargetToScreen(Vector2 target) const {
+    return {target.x - static_cast<float>(frameRect_.x), target.y - static_cast<float>(frameRect_.y)};
+}
+
+Image RenderSystem::Shown() const {
+    if (frameRect_.x == 0 && frameRect_.y == 0 && frame_.width() == targetWidth_ &&
+        frame_.height() == targetHeight_)
+        return frame_;
+    Image shown(targetWidth_, targetHeight_, Color32{0, 0, 0, 255});
+    for (int y = 0; y < frame_.height(); ++y)
+        std::copy_n(frame_.pixels().begin() + static_cast<std::ptrdiff_t>(y) * frame_.width(), frame_.width(),
+                    shown.pixels().begin() + static_cast<std::ptrdiff_t>(y + frameRect_.y) * targetWidth_ +
+                        frameRect_.x);
+    return shown;
+}
+
 void RenderSystem::SetTargetSize(int width, int height) {
     if (window_) {
         Log::Warning("RenderSystem: the window decides the frame size");
@@ -31,7 +70,7 @@ void RenderSystem::SetTargetSize(int width, int height) {
                    std::to_string(height));
         return;
     }
-    if (width != frame_.width() || height != frame_.height()) frame_ = Image(width, height);
+    Resize(width, height);
 }
 
 bool RenderSystem::OpenWindow(const WindowOptions& options) {
@@ -42,7 +81,7 @@ bool RenderSystem::OpenWindow(const WindowOptions& options) {
         Log::Error("Cannot open a window: " + error);
         return false;
     }
-    frame_ = Image(window_->drawableWidth(), window_->drawableHeight());
+    Resize(window_->drawableWidth(), window_->drawableHeight());
     return true;
 }
 
@@ -55,7 +94,7 @@ void RenderSystem::PumpWindowEvents(int waitMs) {
 void RenderSystem::FollowDrawableSize() {
     // Resized or moved to another pixel density: the frame (and Screen) follow before the frame runs.
     int w = window_->drawableWidth(), h = window_->drawableHeight();
-    if (w > 0 && h > 0 && (w != frame_.width() || h != frame_.height())) frame_ = Image(w, h);
+    if (w > 0 && h > 0 && (w != targetWidth_ || h != targetHeight_)) Resize(w, h);
 }
 
 void RenderSystem::ScheduleScreenshot(const std::string& path, float atSeconds) {
@@ -64,7 +103,7 @@ void RenderSystem::ScheduleScreenshot(const std::string& path, float atSeconds) 
 
 Image RenderSystem::CaptureFrame() {
     DrawFrame();
-    return frame_;
+    return Shown();
 }
 
 int RenderSystem::AddOverlayPass(int order, OverlayPass pass) {
@@ -109,7 +148,7 @@ void RenderSystem::OnRender() {
     if (!window_ && !due) return;
     if (window_) FollowDrawableSize();
     DrawFrame();
-    if (window_) window_->Present(frame_);
+    if (window_) window_->Present(frame_, frameRect_.x, frameRect_.y);
     if (due) WriteDueScreenshots(now);
 }
 
@@ -124,7 +163,7 @@ void RenderSystem::WriteDueScreenshots(double now) {
         std::filesystem::path parent = std::filesystem::path(s.path).parent_path();
         if (!parent.empty()) std::filesystem::create_directories(parent, ec);
         std::string error;
-        if (frame_.SavePng(s.path, &error))
+        if (Shown().SavePng(s.path, &error))
             Log::Info("Screenshot " + s.path + " at " + std::to_string(now) + " s");
         else
             Log::Error("Screenshot " + s.path + " not written: " + error);

@@ -11,6 +11,11 @@
 // horizontal bands on a few worker threads; the picture does not depend on their number. All of it happens
 // inside OnRender or CaptureFrame, on the caller's behalf: nothing runs on after they return.
 //
+// Letterbox: with SetLetterbox(w, h) the frame keeps that shape, as large as fits the target (the window's
+// drawable size, or the headless target), centred on black; Screen, the cameras and the canvases see only
+// the frame, so nothing outside it is ever drawn. Pointer samples arrive in target pixels and are moved into
+// the frame by TargetToScreen. Without a letterbox the frame is the whole target.
+//
 // Overlay passes (UI toolkit, ads, developer labels): AddOverlayPass(order, fn); see OverlayList.h.
 // Custom world drawing: derive from Renderer (see Renderer.h, DrawContext.h).
 #pragma once
@@ -21,9 +26,11 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Math.h"
 #include "engine/image/Image.h"
 #include "engine/render/OverlayList.h"
 #include "engine/render/RasterWorkers.h"
+#include "engine/render/Texture.h"
 #include "engine/render/Window.h"
 
 class Renderer;
@@ -40,8 +47,15 @@ class RenderSystem : public EngineSystem {
     // The frame's size in pixels (Screen::width/height read these).
     int width() const { return frame_.width(); }
     int height() const { return frame_.height(); }
-    // Headless frame size; with a window the drawable size rules and this is ignored.
+    // Headless target size; with a window the drawable size rules and this is ignored.
     void SetTargetSize(int width, int height);
+    // The shape the frame keeps inside the target (0 × 0: none, the frame fills the target).
+    void SetLetterbox(int width, int height);
+    // Where the frame lies in the target, in target pixels (origin bottom-left).
+    RectInt frameRect() const { return frameRect_; }
+    bool letterboxed() const { return letterboxWidth_ > 0 && letterboxHeight_ > 0; }
+    // A target pixel position as a position on the frame (Screen pixels).
+    Vector2 TargetToScreen(Vector2 target) const;
 
     // Opens the window; false (logged) when it cannot. Never call it headless.
     bool OpenWindow(const WindowOptions& options = {});
@@ -57,7 +71,8 @@ class RenderSystem : public EngineSystem {
     // Scheduled and not yet written.
     const std::vector<Screenshot>& pendingScreenshots() const { return shots_; }
 
-    // Draws the current scene now and returns the frame (bottom row first, Screen-sized).
+    // Draws the current scene now and returns what the target shows (bottom row first, target-sized: the
+    // frame, on black where it is letterboxed).
     Image CaptureFrame();
     // The last frame drawn.
     const Image& frame() const { return frame_; }
@@ -82,11 +97,16 @@ class RenderSystem : public EngineSystem {
 
   private:
     void FollowDrawableSize();
+    void Resize(int targetWidth, int targetHeight);
+    Image Shown() const;
     void DrawFrame();
     void Rasterize(Color32 background);
     void WriteDueScreenshots(double now);
 
     Image frame_;
+    int targetWidth_ = kDefaultWidth, targetHeight_ = kDefaultHeight;
+    int letterboxWidth_ = 0, letterboxHeight_ = 0;
+    RectInt frameRect_{0, 0, kDefaultWidth, kDefaultHeight};
     std::unique_ptr<Window> window_;
     std::vector<Renderer*> renderers_;
     std::vector<Camera*> cameras_;

@@ -175,7 +175,7 @@ std::vector<PointerSample> Window::TakePointerSamples() {
     return std::exchange(impl_->samples, {});
 }
 
-void Window::Present(const Image& frame) {
+void Window::Present(const Image& frame, int x, int y) {
     if (frame.empty()) return;
     Impl& m = *impl_;
     if (!m.texture || m.textureW != frame.width() || m.textureH != frame.height()) {
@@ -187,8 +187,10 @@ void Window::Present(const Image& frame) {
         if (!m.texture) return;
     }
     SDL_UpdateTexture(m.texture, nullptr, frame.pixels().data(), frame.width() * 4);
+    SDL_SetRenderDrawColor(m.renderer, 0, 0, 0, 255);
     SDL_RenderClear(m.renderer);
     // The frame keeps its bottom row first; the window wants the top row first.
-    SDL_RenderCopyEx(m.renderer, m.texture, nullptr, nullptr, 0.0, nullptr, SDL_FLIP_VERTICAL);
+    const SDL_Rect where{x, drawableHeight() - y - frame.height(), frame.width(), frame.height()};
+    SDL_RenderCopyEx(m.renderer, m.texture, nullptr, &where, 0.0, nullptr, SDL_FLIP_VERTICAL);
     SDL_RenderPresent(m.renderer);
 }

@@ -1,7 +1,8 @@
 // Window: the desktop window (SDL2 underneath, kept in Window.cpp): resizable, portrait by default
 // (540 × 960, the 1080 × 1920 reference halved), drawn at its high-DPI drawable size. F11 toggles desktop
-// fullscreen. The frame drawn by the software path is shown as it is, so what is shown is what a
-// screenshot holds. Owned by RenderSystem; main thread only; never created headless.
+// fullscreen. The frame drawn by the software path is shown as it is, at the place RenderSystem gives it
+// (letterboxed), on black, so what is shown is what a screenshot holds. Owned by RenderSystem; main thread
+// only; never created headless.
 #pragma once
 
 #include <memory>
@@ -36,7 +37,8 @@ class Window {
     int drawableHeight() const;
     // Pointer events since the last call, oldest first.
     std::vector<PointerSample> TakePointerSamples();
-    void Present(const Image& frame);
+    // Shows `frame` with its bottom-left corner at drawable pixel (x, y) (origin bottom-left), black around.
+    void Present(const Image& frame, int x = 0, int y = 0);
 
   private:
     struct Impl;

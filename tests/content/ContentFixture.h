@@ -7,6 +7,8 @@
 #include "core/stage/StageMgr.h"
 #include "engine/storage/SecurePrefs.h"
 #include "tests/support/HeadlessFixture.h"
+#include "weapons/base/ShooterEquipment.h"
+#include "weapons/base/ShooterEquipmentMgr.h"
 
 // "Main" as a returning player opens it: the tutorial done, the starting shooter owned (level 1, so the
 // first-run grant is behind them), no chain of Next reloads running.
@@ -18,6 +20,18 @@ inline void LoadMainAsReturningPlayer() {
     SecurePrefs::Default().Save();
     SceneManager::LoadScene("Main");
     SceneManager::FlushLoads();
+}
+
+// The first loadout of the player's planet in "Main" once the hangar has mounted the starting main shooter
+// (the single missile shooter); null while it is not mounted.
+inline ShooterEquipmentMgr* StartingLoadout() {
+    GameObject* skin = GameObject::Find("MyPlanet/Skin");
+    Transform* mount = skin ? skin->transform()->Find("Shooters_1") : nullptr;
+    auto* loadout = mount ? mount->GetComponent<ShooterEquipmentMgr>() : nullptr;
+    if (!loadout || !loadout->main || !loadout->main->isSet || !loadout->main->settingInfo ||
+        loadout->main->settingInfo->fileName != "SingleMissileShooter")
+        return nullptr;
+    return loadout;
 }
 
 class ContentFixture : public HeadlessFixture {

@@ -15,6 +15,7 @@
 void BonusPlanet::Update() {
     if (isDestroy || !isMove) return;
     RewardPlanet::Drift(transform(), time, kDriftSpeed);
+    RewardPlanet::RemoveOffField(*this, entered);
 }
 
 void BonusPlanet::OnTriggerEnter2D(Collider2D* other) {

@@ -25,6 +25,7 @@ class BonusPlanet : public Component {
     Ref<Animator> notiAnim;
     Ref<UI::WorldText> notiText;
     float time = 0.f;
+    bool entered = false;  // has been on the play field (RewardPlanet::RemoveOffField)
     bool isDestroy = false;
 
     void Update() override;

@@ -12,6 +12,7 @@
 void PowerUpPlanet::Update() {
     if (isDestroy) return;
     RewardPlanet::Drift(transform(), time, kDriftSpeed);
+    if (RewardPlanet::RemoveOffField(*this, entered)) return;
     RewardPlanet::Spin(spriteRenderer, kSpinSpeed);
 }
 

@@ -19,6 +19,7 @@ class PowerUpPlanet : public Component {
     Ref<Animator> notiAnim;
     Ref<SpriteRenderer> spriteRenderer;
     float time = 0.f;
+    bool entered = false;  // has been on the play field (RewardPlanet::RemoveOffField)
     bool isDestroy = false;
 
     void Update() override;

@@ -45,6 +45,7 @@ void RecoveryPlanet::OnDestroy() {
 void RecoveryPlanet::Update() {
     if (isDestroy) return;
     RewardPlanet::Drift(transform(), time, kDriftSpeed);
+    if (RewardPlanet::RemoveOffField(*this, entered)) return;
     RewardPlanet::Spin(sr, kSpinSpeed);
 }
 

@@ -28,6 +28,7 @@ class RecoveryPlanet : public Component {
     Ref<GameObject> twinkleParticle;
     Ref<SpriteRenderer> sr;
     float time = 0.f;
+    bool entered = false;  // has been on the play field (RewardPlanet::RemoveOffField)
     bool isDestroy = false;
 
     void Start() override;

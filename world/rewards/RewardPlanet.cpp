@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "weapons/base/Missile.h"
 
@@ -14,6 +15,22 @@ void Drift(Transform* planet, float& time, float speed) {
     const float dt = Time::deltaTime();
     time += dt;
     planet->Translate({-speed * dt, std::sin(time) * dt, 0.f});
+}
+
+bool RemoveOffField(Component& planet, bool& entered) {
+    const Camera* camera = Camera::main();
+    if (!camera) return false;
+    const Bounds view = camera->viewBounds();
+    const Vector3 p = planet.transform()->position();
+    const bool inside = std::fabs(p.x - view.center.x) <= view.extents.x + kFieldMargin &&
+                        std::fabs(p.y - view.center.y) <= view.extents.y + kFieldMargin;
+    if (inside) {
+        entered = true;
+        return false;
+    }
+    if (!entered) return false;
+    Destroy(planet.gameObject());
+    return true;
 }
 
 void Spin(SpriteRenderer* body, float degreesPerSecond) {

@@ -15,6 +15,12 @@ namespace RewardPlanet {
 // One frame of drift: `time` grows by the frame time and the planet moves by (-speed, sin(time)) × frame
 // time along its own axes.
 void Drift(Transform* planet, float& time, float speed);
+// Removes a planet that has drifted off the play field: once it has been inside the main camera's view
+// grown by kFieldMargin on every side (`entered` remembers it), it goes as soon as it is outside that again.
+// One that starts further out is kept until it comes in. Nothing happens without a camera. True when the
+// removal was asked.
+constexpr float kFieldMargin = 1.5f;  // world units: more than a reward planet's size
+bool RemoveOffField(Component& planet, bool& entered);
 // Turns the spinning body by `degreesPerSecond` × frame time (nothing without one).
 void Spin(SpriteRenderer* body, float degreesPerSecond);
 // Whether `other` is a missile of the player's side.

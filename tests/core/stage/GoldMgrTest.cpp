@@ -83,6 +83,26 @@ TEST_F(GoldMgrTest, EarningStoresAtOnceCountsTheHudAndRefusesNegativeAmounts) {
     EXPECT_EQ(log().Count(LogLevel::Error), 2u);
 }
 
+// Gold 100, +50 counting up, then -120 before the count ends: the HUD settles on the balance, 30, and
+// stays there; an earning after the spend counts from what the HUD shows.
+TEST_F(GoldMgrTest, ASpendDuringACountUpEndsTheCount) {
+    for (bool isGold : {true, false}) {
+        SCOPED_TRACE(isGold ? "gold" : "diamonds");
+        GoldMgr* wallet = MakeWallet(100, 100);
+        UI::Text* text = isGold ? wallet->goldText.get() : wallet->diamondText.get();
+        isGold ? wallet->IncreaseGold(50) : wallet->IncreaseDiamond(50);
+        Advance(0.2f);
+        ASSERT_NE(text->text, "150") << "still counting";
+        ASSERT_TRUE(isGold ? wallet->DecreaseGold(120) : wallet->DecreaseDiamond(120));
+        EXPECT_EQ(text->text, "30");
+        Advance(1.f);
+        EXPECT_EQ(text->text, "30");
+        isGold ? wallet->IncreaseGold(20) : wallet->IncreaseDiamond(20);
+        Advance(1.f);
+        EXPECT_EQ(text->text, "50");
+    }
+}
+
 TEST_F(GoldMgrTest, RewardFormulas) {
     StageScene s = StageScene::Make(20, 2, 10, 7);
     GoldMgr* wallet = MakeWallet(0, 0);

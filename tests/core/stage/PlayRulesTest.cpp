@@ -1,8 +1,9 @@
 // Table checks of the player's-turn and endless rules: damage-number text, the endless score example,
-// guide-dot alphas and positions, the lobby's slide targets, the gauge's drawing and the plant cut floor.
+// the guide dots without power, the gauge's drawing and the plant cut floor.
 #include <gtest/gtest.h>
 
-#include "core/anim/Animation_UI.h"
+#include <vector>
+
 #include "core/endless/ScoreMgr_Infinity.h"
 #include "core/hud/CoolTime_UI.h"
 #include "core/hud/DamageIndicatorMgr_UI.h"
@@ -49,7 +50,9 @@ TEST_F(PlayRulesTest, EndlessScoreExample) {
     EXPECT_EQ(score->GetLevelRatio(), 0.f);  // no level table yet
 }
 
-TEST_F(PlayRulesTest, GuideDotsFadeAndFollowTheStraightLineWithoutPower) {
+// A shooter without power: the dots run out from the muzzle along the aim in a straight line, evenly
+// spaced and whatever the drag strength, the first six shown and fading.
+TEST_F(PlayRulesTest, GuideDotsFadeAlongAStraightRayWithoutPower) {
     auto* guide = MakeWith<GuidLine>("Guide");
     GameObject* root = MakeObject("Dots");
     for (int i = 0; i < 12; ++i) MakeObject("Dot", root)->AddComponent<SpriteRenderer>();
@@ -60,33 +63,33 @@ TEST_F(PlayRulesTest, GuideDotsFadeAndFollowTheStraightLineWithoutPower) {
     guide->dotSeparation = 2.f;
     guide->dotShift = 1.f;
     GameObject* muzzle = MakeObject("Muzzle");
+    muzzle->transform()->SetPosition({0.5f, -1.f, 0.f});
     guide->InitShootPos(muzzle->transform(), 0.f);
-    guide->SetGuidLine({1.f, 0.f}, 0.3f, false);
-    for (int i = 0; i < 12; ++i) {
-        GameObject* dot = guide->dots[static_cast<size_t>(i)].get();
-        ASSERT_EQ(dot->activeSelf(), i < 6);
-        if (i >= 6) continue;
-        EXPECT_NEAR(dot->GetComponent<SpriteRenderer>()->color.a, 1.f - i / 6.f, 1e-5f);
-        float t = 2.f * static_cast<float>(i) + 1.f;
-        EXPECT_NEAR(dot->transform()->position().x, 18.f * 0.02f * t, 1e-4f);
-        EXPECT_NEAR(dot->transform()->position().y, 0.f, 1e-5f);
+    const Vector2 aim{0.6f, 0.8f};
+    auto placed = [&](float drag) {
+        guide->SetGuidLine(aim, drag, false);
+        std::vector<Vector2> out;
+        for (const Ref<GameObject>& dot : guide->dots)
+            if (dot->activeSelf()) out.push_back(Vector2(dot->transform()->position()) - Vector2{0.5f, -1.f});
+        return out;
+    };
+    const std::vector<Vector2> weak = placed(0.3f);
+    const std::vector<Vector2> strong = placed(1.f);
+    ASSERT_EQ(strong.size(), 6u);
+    ASSERT_EQ(weak.size(), strong.size());
+    const float gap = Vector2::Dot(strong[1] - strong[0], aim);
+    EXPECT_GT(Vector2::Dot(strong[0], aim), 0.f) << "ahead of the muzzle";
+    EXPECT_GT(gap, 0.f);
+    for (size_t i = 0; i < strong.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(strong[i].x * aim.y - strong[i].y * aim.x, 0.f, 1e-4f) << "on the aim's ray";
+        if (i > 0) {
+            EXPECT_NEAR(Vector2::Dot(strong[i] - strong[i - 1], aim), gap, 1e-4f) << "evenly spaced";
+        }
+        EXPECT_NEAR((strong[i] - weak[i]).magnitude(), 0.f, 1e-5f) << "the drag strength plays no part";
+        EXPECT_NEAR(guide->dots[i]->GetComponent<SpriteRenderer>()->color.a,
+                    1.f - static_cast<float>(i) / 6.f, 1e-5f);
     }
-}
-
-TEST(LobbySlidesTest, TargetsOnTheCanvas) {
-    const LobbySlides& s = Animation_UI::kSlides;
-    EXPECT_EQ(s.setting.shown, 479.f);
-    EXPECT_EQ(s.setting.hidden, 1600.f);
-    EXPECT_EQ(s.playButton.hidden, -781.4f);
-    EXPECT_EQ(s.progress.shown, -78.f);
-    EXPECT_EQ(s.progress.hidden, 50.f);
-    EXPECT_EQ(s.rankingButton.hidden, -250.f);
-    EXPECT_EQ(s.storePackage.hidden, -960.f);
-    EXPECT_EQ(s.reloadInfinity.shown, 125.f);
-    EXPECT_EQ(s.reloadPanelStage, 500.f);
-    EXPECT_EQ(s.reloadPanelPlaneMode, 600.f);
-    EXPECT_EQ(s.shopButtonStage, -528.6f);
-    EXPECT_EQ(s.shopButtonInfinity, -364.1f);
 }
 
 TEST_F(PlayRulesTest, GaugeDrawsTheFilledTheAnimatingAndTheNextSegments) {

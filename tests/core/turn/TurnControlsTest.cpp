@@ -16,7 +16,7 @@
 #include "core/turn/GuidLine.h"
 #include "core/turn/Move.h"
 #include "core/turn/VirtualJoystickCtrl.h"
-#include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/storage/SecurePrefs.h"
@@ -25,6 +25,7 @@
 #include "lobby/passives/PassiveEquipment.h"
 #include "tests/core/fixtures/StageTestHelpers.h"
 #include "tests/support/HeadlessFixture.h"
+#include "tests/support/PathDistance.h"
 #include "tests/support/ScriptedPointer.h"
 #include "weapons/abilities/AbilityEquipment.h"
 #include "weapons/base/Shooter.h"
@@ -340,7 +341,9 @@ TEST_F(TurnControlsTest, PlayFramingPerCameraMode) {
     }
 }
 
-TEST_F(TurnControlsTest, GuideDotsFollowTheThrowArc) {
+// The dots lie on the flight of a body launched as the shooters launch their missiles (the launch force
+// over one physics step, then the fall), for the missile body the guide is told of; the first dots fade.
+TEST_F(TurnControlsTest, GuideDotsLieOnTheThrownFlight) {
     auto* guide = MakeWith<GuidLine>("Guide");
     GameObject* root = MakeObject("Dots");
     for (int i = 0; i < 12; ++i) {
@@ -355,26 +358,39 @@ TEST_F(TurnControlsTest, GuideDotsFollowTheThrowArc) {
     guide->dotShift = 2.f;
     GameObject* muzzle = MakeObject("Muzzle");
     muzzle->transform()->SetPosition({1.f, -2.f, 0.f});
-    const float h = Time::fixedDeltaTime();
-    const float g = Physics2D::gravity().y;
-    ASSERT_LT(g, 0.f);
 
     struct Case {
-        float power;  // the shooter's launch power
+        float power;  // the shooter's launch force
         float degrees;
         float drag;
         bool skin;
         int shown;
+        float mass, gravityScale;  // the missile's body
     } cases[] = {
-        {500.f, 90.f, 1.f, false, 6},   {500.f, 90.f, 0.5f, false, 6}, {500.f, 30.f, 0.8f, false, 6},
-        {800.f, 160.f, 0.3f, true, 12}, {250.f, -20.f, 1.f, true, 12},
+        {500.f, 90.f, 1.f, false, 6, 2.f, 1.f},    {500.f, 90.f, 0.5f, false, 6, 1.f, 0.3f},
+        {500.f, 30.f, 0.8f, false, 6, 1.f, 0.3f},  {800.f, 160.f, 0.3f, true, 12, 2.f, 1.f},
+        {250.f, -20.f, 1.f, true, 12, 0.5f, 0.6f},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.power << " at " << c.degrees << ", drag " << c.drag);
+        SCOPED_TRACE(testing::Message() << c.power << " at " << c.degrees << ", drag " << c.drag << ", mass "
+                                        << c.mass << ", gravity scale " << c.gravityScale);
+        guide->missileMass = c.mass;
+        guide->missileGravityScale = c.gravityScale;
         guide->InitShootPos(muzzle->transform(), c.power);
-        Vector2 diff = Direction(c.degrees);
+        const Vector2 diff = Direction(c.degrees);
         guide->SetGuidLine(diff, c.drag, c.skin);
-        Vector2 v = diff * (c.power / 100.f * c.drag);
+
+        GameObject* thrown = MakeObject("Thrown");
+        thrown->transform()->SetPosition(muzzle->transform()->position());
+        auto* body = thrown->AddComponent<Rigidbody2D>();
+        body->mass = c.mass;
+        body->gravityScale = c.gravityScale;
+        body->AddForce(diff * (c.power * c.drag));
+        std::vector<Vector2> path{Vector2(muzzle->transform()->position())};
+        for (int step = 0; step < 40; ++step) {
+            Step(Time::fixedDeltaTime());
+            path.push_back(Vector2(thrown->transform()->position()));
+        }
         for (int i = 0; i < 12; ++i) {
             SCOPED_TRACE(i);
             GameObject* dot = guide->dots[static_cast<size_t>(i)].get();
@@ -382,12 +398,12 @@ TEST_F(TurnControlsTest, GuideDotsFollowTheThrowArc) {
             if (i >= c.shown) continue;
             EXPECT_NEAR(dot->GetComponent<SpriteRenderer>()->color.a, 1.f - static_cast<float>(i) / c.shown,
                         1e-5f);
-            float t = 3.f * static_cast<float>(i) + 2.f;
-            Vector3 at = dot->transform()->position();
-            EXPECT_NEAR(at.x, 1.f + v.x * h * t, 1e-4f);
-            EXPECT_NEAR(at.y, -2.f + v.y * h * t + 0.5f * g * h * h * t * t, 1e-4f);
+            const Vector3 at = dot->transform()->position();
+            EXPECT_LT(DistanceToPath(Vector2(at), path), 0.05f) << "off the flight";
             EXPECT_EQ(at.z, 0.5f);
         }
+        Destroy(thrown);
+        Step();
     }
 }
 

@@ -19,6 +19,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Animator.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/storage/SecurePrefs.h"
 #include "engine/ui/WorldText.h"
@@ -38,6 +39,7 @@
 #include "world/rewards/BonusPlanet.h"
 #include "world/rewards/PowerUpPlanet.h"
 #include "world/rewards/RecoveryPlanet.h"
+#include "world/rewards/RewardPlanet.h"
 #include "world/spawn/EnemyMgr.h"
 
 using namespace TestPieces;
@@ -380,6 +382,37 @@ TEST_F(RewardPlanetsTest, TwoHitsInOneStepPayOnce) {
         EXPECT_FALSE(s.parts.twinkle->activeSelf());
         for (GameObject* go : {s.parts.root, one, two, laser}) Destroy(go);
         Step();
+    }
+}
+
+// Nobody shoots them: each drifts left through the view (size 5, 2.81 units to the side) and goes once it
+// is more than the margin past the left edge; one that comes in from far outside the right edge is kept
+// until it has crossed the field.
+TEST_F(RewardPlanetsTest, ThoseThatDriftOffTheFieldAreRemoved) {
+    auto* camera = MakeWith<Camera>("MainCamera");
+    camera->orthographicSize = 5.f;
+    camera->transform()->SetPosition({0.f, 0.f, -10.f});
+    const float leftEdge = -5.f * camera->aspect() - RewardPlanet::kFieldMargin;
+    struct Case {
+        Kind kind;
+        float startX;
+        float speed;
+    } cases[] = {
+        {Kind::Bonus, 3.2f, BonusPlanet::kDriftSpeed},
+        {Kind::Recovery, 3.2f, RecoveryPlanet::kDriftSpeed},
+        {Kind::PowerUp, 3.2f, PowerUpPlanet::kDriftSpeed},
+        {Kind::Recovery, 12.f, RecoveryPlanet::kDriftSpeed},  // from far outside
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(KindName(c.kind)) + " from " + std::to_string(c.startX));
+        Special s = Make(c.kind, {c.startX, 0.f, 0.f});
+        Ref<GameObject> root = s.parts.root;
+        const float toTheEdge = (c.startX - leftEdge) / c.speed;
+        Advance(toTheEdge - 0.5f);
+        ASSERT_TRUE(root) << "still on the field";
+        EXPECT_GT(root->transform()->position().x, leftEdge);
+        Advance(1.f);
+        EXPECT_FALSE(root) << "gone once past the edge";
     }
 }
 
