@@ -64,6 +64,7 @@ TEST(FirstRunJourney, FromTheFirstStartThroughTheTutorialAndTheFirstStageToTheSe
         EXPECT_TRUE(seen.cardPanel) << "the ability panel opened between waves";
         EXPECT_TRUE(seen.cardPicked);
         EXPECT_TRUE(seen.finger) << "the tutorial's finger pointed the way";
+        EXPECT_TRUE(seen.fingerDrawn);
         // Its deadly step: two relay planets at the start; once the panel has opened and a planet is down
         // the enemy's shots fell the player's planet (harmless before) and the relay's next one takes
         // over; then the free meteor, and play on.

@@ -320,7 +320,9 @@ bool PlayStage(JourneyGame& game, JourneyPlayer& player, float seconds, Progress
             lastTap = *finger;
             if (!p.fingerTapped) {
                 if (demo) demo->shots.push_back({game.now(), moment + "-finger"});
-                game.Screenshot(shots.string() + "-finger.png");
+                Image frame = game.Screenshot(shots.string() + "-finger.png");
+                if (std::optional<Vector2> hand = UiCentre(game, "Finger"))
+                    p.fingerDrawn = IsHand(JourneyGame::PixelAt(frame, *hand));
             }
             p.fingerTapped = true;
             game.Tap(*finger);

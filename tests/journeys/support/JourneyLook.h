@@ -61,6 +61,7 @@ struct Progress {
     bool timeRunsAfter = false;
     bool finger = false;
     bool fingerTapped = false;
+    bool fingerDrawn = false;  // the pointing hand's pixels in the screenshot of its first point
     int shots = 0;
     // The relay strip's planets left at the start (drawn), whether one was spent, and whether the
     // tutorial's passive step came and went.
