@@ -69,6 +69,7 @@ TEST(FirstRunJourney, FromTheFirstStartThroughTheTutorialAndTheFirstStageToTheSe
         // the enemy's shots fell the player's planet (harmless before) and the relay's next one takes
         // over; then the free meteor, and play on.
         EXPECT_EQ(seen.relayAtStart, 2);
+        EXPECT_TRUE(seen.deadlyHit);
         EXPECT_TRUE(seen.relayUsed);
         EXPECT_TRUE(seen.passiveStep);
         EXPECT_TRUE(seen.passiveStepDone);

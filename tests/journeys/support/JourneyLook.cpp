@@ -15,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/WorldText.h"
 #include "lobby/skins/RelayGroup_UI.h"
 #include "tests/journeys/support/JourneyGame.h"
 #include "tests/journeys/support/JourneyPlayer.h"
@@ -93,6 +94,13 @@ int RelayLeft() {
 bool RelaySpent() {
     for (RelayItem_UI* item : GameObject::FindObjectsOfType<RelayItem_UI>(true))
         if (item->isUsed) return true;
+    return false;
+}
+
+// A damage number beginning with `digits` drawn over the play field.
+bool DamageNumberDrawn(std::string_view digits) {
+    for (UI::WorldText* t : GameObject::FindObjectsOfType<UI::WorldText>())
+        if (t->text.rfind(digits, 0) == 0) return true;
     return false;
 }
 
@@ -261,6 +269,7 @@ bool PlayStage(JourneyGame& game, JourneyPlayer& player, float seconds, Progress
         if (ResultShown(game)) return true;
         if (p.relayAtStart < 0 && JourneyPlayer::MyTurn()) p.relayAtStart = RelayLeft();
         p.relayUsed = p.relayUsed || RelaySpent();
+        p.deadlyHit = p.deadlyHit || DamageNumberDrawn("99999");
         if (Tutorial* tutorial = GameObject::FindObjectOfType<Tutorial>()) {
             if (tutorial->isUsePassiveStart) p.passiveStep = true;
             if (p.passiveStep && !tutorial->isUsePassiveStart) p.passiveStepDone = true;

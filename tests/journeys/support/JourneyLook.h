@@ -63,10 +63,11 @@ struct Progress {
     bool fingerTapped = false;
     bool fingerDrawn = false;  // the pointing hand's pixels in the screenshot of its first point
     int shots = 0;
-    // The relay strip's planets left at the start (drawn), whether one was spent, and whether the
-    // tutorial's passive step came and went.
+    // The relay strip's planets left at the start (drawn), whether one was spent, whether the tutorial's
+    // deadly hit (its damage number, 99999) showed, and whether its passive step came and went.
     int relayAtStart = -1;
     bool relayUsed = false;
+    bool deadlyHit = false;
     bool passiveStep = false;
     bool passiveStepDone = false;
 };
