@@ -69,6 +69,7 @@ class UiSystem final : public EngineSystem {
     };
     struct Walk;
     void Collect();
+    void SortCanvases(std::vector<Canvas*>& out) const;
     void OnPointerSampled();
 
     RenderSystem* render_;
@@ -80,6 +81,9 @@ class UiSystem final : public EngineSystem {
     std::vector<ScrollRect*> scrollRects_;
     std::vector<Button*> buttons_;
     std::vector<Entry> entries_;
+    // Reused from walk to walk (a refresh and a collection may nest through a lazy raycast).
+    std::vector<Canvas*> refreshCanvases_, collectCanvases_;
+    std::vector<const Transform*> clipNodes_;
 };
 
 }  // namespace UI
