@@ -345,10 +345,20 @@ struct PhysicsWorld::Impl {
             return;
         }
         bp.xf = XF(bp.pose);
+        // The tree files fattened boxes: a piece still inside its box stays where it is filed (the tree
+        // only ever answers candidates; the tight boxes decide). A frame without a body is moved by its
+        // transform, a little at a time: its box gets room for several steps.
+        constexpr float kFrameRoom = 0.1f;
         for (ColliderProxy* cp : bp.colliders)
             for (auto& s : cp->shapes) {
                 s->shape().ComputeAABB(&s->box, bp.xf, 0);
-                tree.MoveProxy(s->id, s->box, V(move));
+                if (tree.GetFatAABB(s->id).Contains(s->box)) continue;
+                b2AABB filed = s->box;
+                if (!bp.rb) {
+                    filed.lowerBound -= b2Vec2(kFrameRoom, kFrameRoom);
+                    filed.upperBound += b2Vec2(kFrameRoom, kFrameRoom);
+                }
+                tree.MoveProxy(s->id, filed, V(move));
             }
     }
 
@@ -621,6 +631,20 @@ struct PhysicsWorld::Impl {
         for (int i = 0; i < mine.m_count; ++i) {
             cloud[2 * i] = b2Mul(from, mine.m_vertices[i]);
             cloud[2 * i + 1] = cloud[2 * i] + V(relative);
+        }
+        if (!ob.rb) {
+            // A body-less other stands where its box is: a sweep whose box misses it, with a margin far
+            // above the touching distance and any rounding, is no nearer than that.
+            constexpr float kMargin = 1e-3f;
+            b2AABB box{cloud[0], cloud[0]};
+            for (int i = 1; i < 2 * mine.m_count; ++i) {
+                box.lowerBound = b2Min(box.lowerBound, cloud[i]);
+                box.upperBound = b2Max(box.upperBound, cloud[i]);
+            }
+            const b2Vec2 pad(mine.m_radius + kMargin, mine.m_radius + kMargin);
+            box.lowerBound -= pad;
+            box.upperBound += pad;
+            if (!b2TestOverlap(box, o.box)) return;
         }
         b2DistanceProxy swept;
         swept.Set(cloud, 2 * mine.m_count, mine.m_radius);
