@@ -348,7 +348,7 @@ struct PhysicsWorld::Impl {
         // The tree files fattened boxes: a piece still inside its box stays where it is filed (the tree
         // only ever answers candidates; the tight boxes decide). A frame without a body is moved by its
         // transform, a little at a time: its box gets room for several steps.
-        constexpr float kFrameRoom = 0.1f;
+        constexpr float kFrameRoom = 0.25f;
         for (ColliderProxy* cp : bp.colliders)
             for (auto& s : cp->shapes) {
                 s->shape().ComputeAABB(&s->box, bp.xf, 0);
