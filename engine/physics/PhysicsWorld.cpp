@@ -346,19 +346,12 @@ struct PhysicsWorld::Impl {
         }
         bp.xf = XF(bp.pose);
         // The tree files fattened boxes: a piece still inside its box stays where it is filed (the tree
-        // only ever answers candidates; the tight boxes decide). A frame without a body is moved by its
-        // transform, a little at a time: its box gets room for several steps.
-        constexpr float kFrameRoom = 0.25f;
+        // only ever answers candidates; the tight boxes decide).
         for (ColliderProxy* cp : bp.colliders)
             for (auto& s : cp->shapes) {
                 s->shape().ComputeAABB(&s->box, bp.xf, 0);
                 if (tree.GetFatAABB(s->id).Contains(s->box)) continue;
-                b2AABB filed = s->box;
-                if (!bp.rb) {
-                    filed.lowerBound -= b2Vec2(kFrameRoom, kFrameRoom);
-                    filed.upperBound += b2Vec2(kFrameRoom, kFrameRoom);
-                }
-                tree.MoveProxy(s->id, filed, V(move));
+                tree.MoveProxy(s->id, s->box, V(move));
             }
     }
 
