@@ -3,7 +3,8 @@
 //
 // Each frame:
 //   input phase   right after the input system sampled the pointer (its `sampled` event): canvases are
-//                 fitted, layouts applied, the pointer raycast and routed (EventSystem.h)
+//                 fitted, layouts applied, the pointer raycast and routed (EventSystem.h); a pointer that
+//                 neither moved nor pressed is raycast only when what lies under it is read
 //   tween phase   scroll views move (inertia, elastic return) and report their value changes
 //   rendering     an overlay pass (order kOverlayOrder) fits and lays out again, then draws every canvas in
 //                 sortingOrder: each hierarchy in sibling order, CanvasGroup alpha multiplied down, the
