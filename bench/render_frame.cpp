@@ -1,6 +1,8 @@
 // One rendered frame under load: 2,000 sprites, 60 planet pieces of 256 × 256 pixels that each lose a hole
 // every frame (written to their pixel array, then SetPixels and Apply of the dirty rectangle, as the pieces
 // do), and 500 live particles. On the headless software target and, with a display, in the window.
+// The goal scene: a full-screen background, 8 holed pieces (losing a hole each frame too) and 3,000
+// sprites, on the software target with one rasterizing thread and with the default number.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -19,7 +21,15 @@
 #include "engine/render/SpriteRenderer.h"
 
 namespace {
-constexpr int kSprites = 2000, kPieces = 60, kPieceSize = 256, kParticles = 500;
+constexpr int kPieceSize = 256;
+
+struct Load {
+    int sprites = 2000, pieces = 60, particles = 500;
+    bool background = false;
+    int prePunched = 0;  // holes each piece has before the first frame
+};
+constexpr Load kHeavy{};
+constexpr Load kGoal{.sprites = 3000, .pieces = 8, .particles = 0, .background = true, .prePunched = 40};
 
 struct Piece {
     std::shared_ptr<Texture> texture;
@@ -29,7 +39,7 @@ struct Piece {
 
 class Scene {
   public:
-    explicit Scene(bool window) {
+    explicit Scene(bool window, Load load = kHeavy, int threads = 0) {
         Log::SetQuiet(true);
         Application::SetHeadless(!window);
         Random::InitState(1);
@@ -43,7 +53,13 @@ class Scene {
         cam->gameObject()->tag = "MainCamera";
         cam->orthographicSize = 9.6f;  // the 1920-pixel reference height at 100 pixels per unit
         cam->transform()->SetPosition({0, 0, -10});
+        if (threads > 0) rs_->SetRasterThreads(threads);
         const float halfW = 9.6f * rs_->width() / rs_->height(), halfH = 9.6f;
+        if (load.background) {
+            auto* bg = GameObject::Create("Background")->AddComponent<SpriteRenderer>();
+            bg->sprite = Sprite::Create(Texture::Create(1080, 1920, Color32{20, 24, 60, 255}));
+            bg->sortingOrder = -10;
+        }
 
         std::vector<std::shared_ptr<Sprite>> looks = {
             Sprite::Create(ShipArt::Ship(64, ShipKind::Fighter, Palette::Red, 1)),
@@ -51,14 +67,14 @@ class Scene {
             Sprite::Create(IconArt::Icon(32, IconShape::Star, Palette::Gold, "S")),
             Sprite::Create(EffectArt::Dot(24, Palette::Cyan)),
         };
-        for (int i = 0; i < kSprites; ++i) {
+        for (int i = 0; i < load.sprites; ++i) {
             auto* sr = GameObject::Create("Sprite")->AddComponent<SpriteRenderer>();
             sr->sprite = looks[i % looks.size()];
             sr->sortingOrder = i % 3;
             sr->transform()->SetPosition({Random::Range(-halfW, halfW), Random::Range(-halfH, halfH), 0});
             sr->transform()->SetRotation(Random::Range(0.f, 360.f));
         }
-        for (int i = 0; i < kPieces; ++i) {
+        for (int i = 0; i < load.pieces; ++i) {
             Piece p;
             p.texture = PlanetArt::Disc(kPieceSize, static_cast<PlanetLook>(i % 6), static_cast<uint32_t>(i));
             p.live = p.pristine = p.texture->GetPixels();
@@ -68,13 +84,14 @@ class Scene {
                 {-halfW + 1.3f + (i % 6) * 1.65f, -halfH + 1.3f + (i / 6) * 1.85f, 0});
             pieces_.push_back(std::move(p));
         }
+        for (int i = 0; i < load.prePunched; ++i) PunchHoles();
         auto* ps = GameObject::Create("Particles")->AddComponent<ParticleSystem>();
         ps->rateOverTime = 0.f;
         ps->startLifetime = {1e6f, 1e6f};
         ps->startSpeed = {0.f, 2.f};
         ps->startSize = {0.05f, 0.2f};
         ps->shapeRadius = 8.f;
-        ps->Emit(kParticles);
+        ps->Emit(load.particles);
         engine_->Step(1.f / 60.f);
     }
 
@@ -115,8 +132,8 @@ class Scene {
     bool ok_ = true;
 };
 
-void Run(benchmark::State& state, bool window) {
-    Scene scene(window);
+void Run(benchmark::State& state, bool window, Load load = kHeavy, int threads = 0) {
+    Scene scene(window, load, threads);
     if (!scene.ok()) {
         state.SkipWithError("no window could be opened");
         return;
@@ -140,6 +157,13 @@ void BM_FrameWindow(benchmark::State& state) {
     Run(state, true);
 }
 BENCHMARK(BM_FrameWindow)->Unit(benchmark::kMillisecond);
+
+void BM_GoalFrame(benchmark::State& state) {
+    const int threads = static_cast<int>(state.range(0));
+    Run(state, false, kGoal, threads);
+    state.SetLabel(threads > 0 ? "one thread" : "default threads");
+}
+BENCHMARK(BM_GoalFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 // The hole punching alone: SetPixels over each piece's whole array and Apply of its dirty rectangle.
 void BM_HolesOnly(benchmark::State& state) {

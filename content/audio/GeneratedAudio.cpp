@@ -1,7 +1,13 @@
 #include "content/audio/GeneratedAudio.h"
 
 #include <algorithm>
+#include <cmath>
+#include <future>
 #include <map>
+#include <memory>
+#include <string>
+#include <system_error>
+#include <vector>
 
 #include "content/audio/AudioSynth.h"
 #include "engine/audio/AudioClip.h"
@@ -512,6 +518,23 @@ std::shared_ptr<AudioClip> ToClip(std::string_view name, std::vector<float> samp
     AudioSynth::Normalize(samples, peak);
     return AudioClip::Create(std::string(name), AudioSynth::kFrequency, 1, samples);
 }
+
+float LoopSeconds(const Music& m) {
+    return static_cast<float>(m.bars.size()) * 4.f * 60.f / m.bpm;
+}
+
+// The frames Render makes for a clip of `seconds`.
+int Frames(float seconds) {
+    return static_cast<int>(std::max(1l, std::lround(seconds * AudioSynth::kFrequency)));
+}
+
+int FramesOf(std::string_view name) {
+    for (const Effect& e : Effects())
+        if (name == e.name) return Frames(e.seconds);
+    for (const Music& m : Loops())
+        if (name == m.name) return Frames(LoopSeconds(m));
+    return 0;
+}
 }  // namespace
 
 std::shared_ptr<AudioClip> GeneratedAudio::Make(std::string_view name) {
@@ -519,10 +542,8 @@ std::shared_ptr<AudioClip> GeneratedAudio::Make(std::string_view name) {
         if (name == e.name)
             return ToClip(name, AudioSynth::Render(e.tones, e.seconds, false, SeedOf(name)), e.peak);
     for (const Music& m : Loops())
-        if (name == m.name) {
-            float seconds = static_cast<float>(m.bars.size()) * 4.f * 60.f / m.bpm;
-            return ToClip(name, AudioSynth::Render(Score(m), seconds, true, SeedOf(name)), 0.7f);
-        }
+        if (name == m.name)
+            return ToClip(name, AudioSynth::Render(Score(m), LoopSeconds(m), true, SeedOf(name)), 0.7f);
     return nullptr;
 }
 
@@ -534,8 +555,31 @@ std::vector<std::string> GeneratedAudio::Names() {
 }
 
 void GeneratedAudio::Register() {
+    // Synthesis takes a good part of the first frame: the clips are made on a helper thread, in table
+    // order, and a clip read before its turn waits for it. The thread is awaited at exit, before the
+    // tables it reads go: they are made first, so they are destroyed after the handle.
+    static const std::vector<std::string> names = Names();
     static std::map<std::string, std::shared_ptr<AudioClip>> made;
-    if (made.empty())
-        for (const std::string& name : Names()) made[name] = Make(name);
+    static std::future<void> maker;
+    if (made.empty()) {
+        struct Job {
+            std::string name;
+            std::promise<std::vector<int16_t>> samples;
+        };
+        auto jobs = std::make_shared<std::vector<Job>>();
+        for (const std::string& name : names) {
+            Job& job = jobs->emplace_back(Job{name, {}});
+            made[name] = AudioClip::Deferred(name, AudioSynth::kFrequency, 1, FramesOf(name),
+                                             job.samples.get_future().share());
+        }
+        auto makeAll = [jobs] {
+            for (Job& job : *jobs) job.samples.set_value(Make(job.name)->data());
+        };
+        try {
+            maker = std::async(std::launch::async, makeAll);
+        } catch (const std::system_error&) {
+            makeAll();  // no thread to be had: made here and now, as before
+        }
+    }
     for (const auto& [name, clip] : made) Resources::RegisterAsset<AudioClip>("Audio/" + name, clip);
 }

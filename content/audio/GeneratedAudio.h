@@ -4,6 +4,8 @@
 // "Audio/Explosion", "Audio/Hit", "Audio/Laser", "Audio/PowerUp", ...), and three seamless music loops,
 // "Audio/TitleBgm", "Audio/MainBgm" and "Audio/IntroBgm". Mono, AudioSynth::kFrequency samples per second.
 // Main thread. Clips are made once per process and shared; the same build always gives the same samples.
+// They are synthesised on a helper thread after the first Register(): each clip's length is known at once,
+// and reading its samples before they are made waits for them.
 #pragma once
 
 #include <memory>

@@ -24,8 +24,12 @@ ShooterAudio* ShooterAudioMgr::FindOrReport(std::string_view key) {
     return entry;
 }
 
-void ShooterAudioMgr::Play(const std::string& key, float volume) {
-    if (FindOrReport(key)) StartRoutine(PlayRoutine(key, volume));
+void ShooterAudioMgr::Play(std::string_view key, float volume) {
+    ShooterAudio* entry = FindOrReport(key);
+    if (!entry) return;
+    // Inside the guard the routine would return at once: a burst of hits costs a lookup.
+    if (entry->isPlay && gameObject()->activeInHierarchy() && !destroyRequested()) return;
+    StartRoutine(PlayRoutine(std::string(key), volume));
 }
 
 // Entries are looked up again after every wait: the table may have changed meanwhile.

@@ -44,7 +44,7 @@ class ShooterAudioMgr : public SerializedSingleton<ShooterAudioMgr> {
 
     std::map<std::string, ShooterAudio, std::less<>> soundDic;
 
-    void Play(const std::string& key, float volume);
+    void Play(std::string_view key, float volume);
     void PlayLoop(const std::string& key, float intervalTime, bool isAffectedTime, float volume);
     void StopLoop(const std::string& key);
     float GetTime(const std::string& key) const;

@@ -24,6 +24,7 @@ bool Component::CompareTag(std::string_view t) const {
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    if (enabled) World::MoveFindStamp();
     Engine::Current().world().SyncComponent(this);
 }
 

@@ -24,6 +24,15 @@ class GameObject;
 class Transform;
 class Collider2D;
 
+// Base classes the engine's own walks look for in every frame, marked by their constructors so that a walk
+// tests a bit instead of a dynamic_cast.
+namespace ComponentKind {
+constexpr unsigned Graphic = 1u << 0;
+constexpr unsigned CanvasGroup = 1u << 1;
+constexpr unsigned LayoutGroup = 1u << 2;
+constexpr unsigned ContentSizeFitter = 1u << 3;
+}  // namespace ComponentKind
+
 class Component : public Object {
   public:
     Component() = default;
@@ -40,6 +49,8 @@ class Component : public Object {
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     bool isActiveAndEnabled() const { return enableCalled_; }
+    bool destroyRequested() const { return destroyRequested_; }
+    bool HasKind(unsigned kind) const { return (kinds_ & kind) != 0; }
 
     template <class T>
     T* GetComponent() const;
@@ -81,11 +92,16 @@ class Component : public Object {
         return event.Add(std::function<void(Args...)>(std::forward<F>(fn)), this);
     }
 
+  protected:
+    void AddKind(unsigned kind) { kinds_ |= kind; }
+
   private:
     friend class GameObject;
     friend class World;
     bool CanStartRoutine(const std::string& name) const;
     GameObject* gameObject_ = nullptr;
+    unsigned kinds_ = 0;
+    unsigned char phases_ = ComponentPhase::All;
     bool enabled_ = true;
     bool awoken_ = false;
     bool enableCalled_ = false;

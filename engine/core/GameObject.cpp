@@ -63,6 +63,19 @@ void GameObject::AttachTransform(std::unique_ptr<Component> c) {
     Engine::Current().world().SyncComponent(fresh);
 }
 
+void GameObject::SetPhases(Component* c, unsigned char phases) {
+    c->phases_ = phases;
+}
+
+const std::vector<std::unique_ptr<GameObject>>* GameObject::LiveObjects() {
+    Engine* e = Engine::TryCurrent();
+    return e ? &e->world().objects() : nullptr;
+}
+
+uint64_t GameObject::FindStamp() {
+    return World::FindStamp();
+}
+
 bool GameObject::CompDestroyRequested(const Component* c) {
     return c->destroyRequested_;
 }

@@ -6,6 +6,7 @@
 // routines; reactivating calls OnEnable again.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -17,6 +18,16 @@
 class Component;
 class Transform;
 class Scene;
+
+// True when T inherits Component's empty `Member` (a T that hides it in any other way counts as overriding).
+#define PK_INHERITS_EMPTY(T, Member) std::is_same_v<decltype(&T::Member), void (Component::*)()>
+template <class T>
+concept InheritsFixedUpdate = PK_INHERITS_EMPTY(T, FixedUpdate);
+template <class T>
+concept InheritsUpdate = PK_INHERITS_EMPTY(T, Update);
+template <class T>
+concept InheritsLateUpdate = PK_INHERITS_EMPTY(T, LateUpdate);
+#undef PK_INHERITS_EMPTY
 
 class GameObject : public Object {
   public:
@@ -42,6 +53,9 @@ class GameObject : public Object {
     T* AddComponent(A&&... args) {
         auto c = std::make_unique<T>(std::forward<A>(args)...);
         T* raw = c.get();
+        SetPhases(raw, static_cast<unsigned char>((InheritsFixedUpdate<T> ? 0 : ComponentPhase::FixedUpdate) |
+                                                  (InheritsUpdate<T> ? 0 : ComponentPhase::Update) |
+                                                  (InheritsLateUpdate<T> ? 0 : ComponentPhase::LateUpdate)));
         if constexpr (std::is_base_of_v<Transform, T>)
             AttachTransform(std::move(c));
         else
@@ -92,11 +106,12 @@ class GameObject : public Object {
     // Every live component of type T in the loaded scenes, in creation order.
     template <class T>
     static std::vector<T*> FindObjectsOfType(bool includeInactive = false);
+    // The first of FindObjectsOfType, found without building the list.
     template <class T>
-    static T* FindObjectOfType(bool includeInactive = false) {
-        auto all = FindObjectsOfType<T>(includeInactive);
-        return all.empty() ? nullptr : all.front();
-    }
+    static T* FindObjectOfType(bool includeInactive = false);
+    // Changes whenever a component may have become findable (added, activated, enabled) or a scene or
+    // engine changed: a lookup that found nothing stays valid while it holds.
+    static uint64_t FindStamp();
 
     ~GameObject() override;
 
@@ -106,6 +121,8 @@ class GameObject : public Object {
     GameObject() = default;
     void Attach(std::unique_ptr<Component> c);
     void AttachTransform(std::unique_ptr<Component> c);
+    static void SetPhases(Component* c, unsigned char phases);
+    static const std::vector<std::unique_ptr<GameObject>>* LiveObjects();
     static bool CompDestroyRequested(const Component* c);
     // Visits this object and its descendants depth first while `fn` returns true.
     template <class F>
@@ -149,6 +166,20 @@ std::vector<T*> GameObject::FindObjectsOfType(bool includeInactive) {
             if (includeInactive || t->enabled()) out.push_back(t);
     }
     return out;
+}
+
+template <class T>
+T* GameObject::FindObjectOfType(bool includeInactive) {
+    const auto* all = LiveObjects();
+    if (!all) return nullptr;
+    for (const auto& o : *all) {
+        GameObject* g = o.get();
+        if (!g || !g->alive() || (!includeInactive && !g->activeInHierarchy_)) continue;
+        for (auto& c : g->components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !CompDestroyRequested(c.get()))
+                if (includeInactive || t->enabled()) return t;
+    }
+    return nullptr;
 }
 
 #include "engine/core/Transform.h"

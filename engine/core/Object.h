@@ -12,6 +12,15 @@ struct LifeToken {
     bool alive = true;
 };
 
+// The per-frame calls a component type overrides, found from its type when it is added; the frame loop
+// calls a component only in the phases it takes part in.
+namespace ComponentPhase {
+constexpr unsigned char FixedUpdate = 1u << 0;
+constexpr unsigned char Update = 1u << 1;
+constexpr unsigned char LateUpdate = 1u << 2;
+constexpr unsigned char All = FixedUpdate | Update | LateUpdate;
+}  // namespace ComponentPhase
+
 class Object {
   public:
     Object() : token_(std::make_shared<LifeToken>()) {}

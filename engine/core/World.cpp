@@ -12,6 +12,7 @@ World::World() {
     active_.isLoaded = true;
     persistent_.name = "DontDestroyOnLoad";
     persistent_.isLoaded = true;
+    MoveFindStamp();
 }
 
 World::~World() {
@@ -35,6 +36,10 @@ GameObject* World::CreateObject(std::string name, Transform* parent) {
 
 void World::Register(Component* c) {
     components_.push_back(c);
+    if (c->phases_ & ComponentPhase::FixedUpdate) fixedUpdates_.push_back(c);
+    if (c->phases_ & ComponentPhase::Update) updates_.push_back(c);
+    if (c->phases_ & ComponentPhase::LateUpdate) lateUpdates_.push_back(c);
+    MoveFindStamp();
 }
 
 World::BuildScope::BuildScope(World& w) : world(w) {
@@ -68,6 +73,7 @@ void World::UpdateSubtree(GameObject* go, bool parentActive) {
     bool was = go->activeInHierarchy_;
     bool now = parentActive && go->activeSelf_ && !go->destroyRequested_;
     go->activeInHierarchy_ = now;
+    if (now && !was) MoveFindStamp();
     if (was && !now) Engine::Current().routines().StopObject(go);
     for (size_t i = 0; i < go->components_.size(); ++i) SyncComponent(go->components_[i].get());
     // Children may be re-parented by the callbacks above: walk a snapshot and skip strays.
@@ -122,24 +128,24 @@ void World::RunPendingStarts() {
 }
 
 template <class F>
-void World::ForEachLive(F&& fn) {
+void World::ForEachLive(const std::vector<Component*>& list, F&& fn) {
     // Components added during the pass wait for their Start; destroyed ones are still in memory until the
     // end of the frame, and are skipped by the enable check.
-    size_t n = components_.size();
+    size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
+        Component* c = list[i];
         if (c && c->started_ && c->enableCalled_) fn(c);
     }
 }
 
 void World::RunFixedUpdate() {
-    ForEachLive([](Component* c) { c->FixedUpdate(); });
+    ForEachLive(fixedUpdates_, [](Component* c) { c->FixedUpdate(); });
 }
 void World::RunUpdate() {
-    ForEachLive([](Component* c) { c->Update(); });
+    ForEachLive(updates_, [](Component* c) { c->Update(); });
 }
 void World::RunLateUpdate() {
-    ForEachLive([](Component* c) { c->LateUpdate(); });
+    ForEachLive(lateUpdates_, [](Component* c) { c->LateUpdate(); });
 }
 
 void World::RequestDestroy(Object* target, float delay) {
@@ -234,7 +240,11 @@ void World::DestroyNow(GameObject* go) {
 
 void World::Compact() {
     needsCompact_ = false;
-    std::erase_if(components_, [](Component* c) { return !c->alive(); });
+    const auto gone = [](Component* c) { return !c->alive(); };
+    std::erase_if(components_, gone);
+    std::erase_if(fixedUpdates_, gone);
+    std::erase_if(updates_, gone);
+    std::erase_if(lateUpdates_, gone);
     std::erase_if(startQueue_, [](Component* c) { return !c->alive(); });
     // Free dead objects: components first (they may look at their object in destructors), then the objects.
     std::vector<std::unique_ptr<GameObject>> dead;
@@ -262,6 +272,7 @@ void World::MakePersistent(GameObject* go) {
 }
 
 void World::UnloadScene() {
+    MoveFindStamp();
     for (size_t i = 0; i < objects_.size(); ++i) {
         GameObject* g = objects_[i].get();
         if (g->alive() && !g->ParentObject() && g->scene_ != &persistent_) DestroyNow(g);

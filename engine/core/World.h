@@ -2,6 +2,7 @@
 // Engine-internal: game code uses GameObject, Component, Instantiate and Destroy.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -48,6 +49,9 @@ class World {
     Scene& activeScene() { return active_; }
     Scene& persistentScene() { return persistent_; }
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+    // See GameObject::FindStamp: moves on whenever a component may have become findable, in any world.
+    static uint64_t FindStamp() { return findStamp_; }
+    static void MoveFindStamp() { ++findStamp_; }
     size_t componentCount() const { return components_.size(); }
 
   private:
@@ -56,7 +60,7 @@ class World {
     void DestroyComponentNow(Component* c);
     void Compact();
     template <class F>
-    void ForEachLive(F&& fn);
+    void ForEachLive(const std::vector<Component*>& list, F&& fn);
 
     struct DestroyRequest {
         std::weak_ptr<LifeToken> token;
@@ -66,6 +70,9 @@ class World {
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;  // creation order; dead ones leave at Compact
+    // The components of each frame phase, those whose type overrides its call, in the same order.
+    std::vector<Component*> fixedUpdates_, updates_, lateUpdates_;
+    static inline uint64_t findStamp_ = 1;
     std::vector<std::unique_ptr<Component>> graveyard_;
     std::vector<Component*> startQueue_;
     std::vector<DestroyRequest> destroyQueue_;

@@ -86,6 +86,7 @@ struct ColliderProxy {
     // Query scratch.
     uint64_t queryStamp = 0;
     size_t queryIndex = 0;
+    std::vector<uint64_t> pairKeys;  // the keys of its pairs, in no order
 };
 
 }  // namespace physics_detail
@@ -271,8 +272,12 @@ enum class ContactEvent { Enter, Stay, Exit };
 void Deliver(ContactEvent kind, Collider2D* self, Collider2D* other) {
     GameObject* go = self->gameObject();
     if (!self->alive() || !go || go->destroyRequested()) return;
-    for (Component* c : go->GetComponents<Component>()) {
-        if (!c->alive()) continue;
+    // The components there when the event began; one added by a handler waits for the next event.
+    const auto& list = go->components();
+    const size_t n = list.size();
+    for (size_t i = 0; i < n && i < list.size(); ++i) {
+        Component* c = list[i].get();
+        if (!c->alive() || c->destroyRequested()) continue;
         switch (kind) {
             case ContactEvent::Enter:
                 c->OnTriggerEnter2D(other);
@@ -340,9 +345,12 @@ struct PhysicsWorld::Impl {
             return;
         }
         bp.xf = XF(bp.pose);
+        // The tree files fattened boxes: a piece still inside its box stays where it is filed (the tree
+        // only ever answers candidates; the tight boxes decide).
         for (ColliderProxy* cp : bp.colliders)
             for (auto& s : cp->shapes) {
                 s->shape().ComputeAABB(&s->box, bp.xf, 0);
+                if (tree.GetFatAABB(s->id).Contains(s->box)) continue;
                 tree.MoveProxy(s->id, s->box, V(move));
             }
     }
@@ -534,8 +542,20 @@ struct PhysicsWorld::Impl {
             r.a = x->serial < y->serial ? x : y;
             r.b = x->serial < y->serial ? y : x;
             it = pairs.emplace(key, r).first;
+            x->pairKeys.push_back(key);
+            y->pairKeys.push_back(key);
         }
         return it->second;
+    }
+
+    void ErasePair(std::unordered_map<uint64_t, PairRecord>::iterator it) {
+        for (ColliderProxy* cp : {it->second.a, it->second.b}) {
+            auto& keys = cp->pairKeys;
+            auto k = std::find(keys.begin(), keys.end(), it->first);
+            *k = keys.back();
+            keys.pop_back();
+        }
+        pairs.erase(it);
     }
 
     // Every touching pair has a piece on a body: the tree is asked once around each such piece, around its
@@ -605,6 +625,20 @@ struct PhysicsWorld::Impl {
             cloud[2 * i] = b2Mul(from, mine.m_vertices[i]);
             cloud[2 * i + 1] = cloud[2 * i] + V(relative);
         }
+        if (!ob.rb) {
+            // A body-less other stands where its box is: a sweep whose box misses it, with a margin far
+            // above the touching distance and any rounding, is no nearer than that.
+            constexpr float kMargin = 1e-3f;
+            b2AABB box{cloud[0], cloud[0]};
+            for (int i = 1; i < 2 * mine.m_count; ++i) {
+                box.lowerBound = b2Min(box.lowerBound, cloud[i]);
+                box.upperBound = b2Max(box.upperBound, cloud[i]);
+            }
+            const b2Vec2 pad(mine.m_radius + kMargin, mine.m_radius + kMargin);
+            box.lowerBound -= pad;
+            box.upperBound += pad;
+            if (!b2TestOverlap(box, o.box)) return;
+        }
         b2DistanceProxy swept;
         swept.Set(cloud, 2 * mine.m_count, mine.m_radius);
         if (Distance(swept, Identity(), theirs, otherFrom).distance > kTouch) return;
@@ -632,9 +666,15 @@ struct PhysicsWorld::Impl {
         float toi;
     };
 
+    // Reused from step to step.
+    std::vector<Pending> exits, enters, stays;
+    std::vector<uint64_t> stale;
+
     void Dispatch() {
-        std::vector<Pending> exits, enters, stays;
-        std::vector<uint64_t> stale;
+        exits.clear();
+        enters.clear();
+        stays.clear();
+        stale.clear();
         for (auto& [key, r] : pairs) {
             bool touching = r.touchStep == stepNo;
             if (touching && r.entered())
@@ -646,7 +686,7 @@ struct PhysicsWorld::Impl {
             else
                 stale.push_back(key);
         }
-        for (uint64_t key : stale) pairs.erase(key);
+        for (uint64_t key : stale) ErasePair(pairs.find(key));
         auto byKey = [](const Pending& x, const Pending& y) { return x.key < y.key; };
         std::sort(exits.begin(), exits.end(), byKey);
         std::sort(stays.begin(), stays.end(), byKey);
@@ -685,22 +725,21 @@ struct PhysicsWorld::Impl {
         auto it = pairs.find(key);
         if (it == pairs.end()) return;
         EndedPair p{it->second.a->collider, it->second.b->collider, it->second.enteredA, it->second.enteredB};
-        pairs.erase(it);
+        ErasePair(it);
         ++stats.callbacks;
         DeliverExit(p);
     }
 
     // Takes every pair of a collider that is leaving, oldest pair first.
     std::vector<EndedPair> TakePairsOf(const ColliderProxy* cp) {
-        std::vector<uint64_t> keys;
-        for (auto& [key, r] : pairs)
-            if (r.a == cp || r.b == cp) keys.push_back(key);
+        std::vector<uint64_t> keys = cp->pairKeys;
         std::sort(keys.begin(), keys.end());
         std::vector<EndedPair> out;
         for (uint64_t key : keys) {
-            const PairRecord& r = pairs.at(key);
+            auto it = pairs.find(key);
+            const PairRecord& r = it->second;
             if (r.entered()) out.push_back({r.a->collider, r.b->collider, r.enteredA, r.enteredB});
-            pairs.erase(key);
+            ErasePair(it);
         }
         return out;
     }

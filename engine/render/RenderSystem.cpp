@@ -212,6 +212,10 @@ void RenderSystem::DrawFrame() {
     ++framesDrawn_;
 }
 
+void RenderSystem::SetRasterThreads(int threads) {
+    workers_ = std::make_unique<RasterWorkers>(std::max(0, threads - 1));
+}
+
 void RenderSystem::Rasterize(Color32 background) {
     if (!workers_) workers_ = std::make_unique<RasterWorkers>(RasterWorkers::DefaultExtra());
     const int h = frame_.height();

@@ -76,6 +76,8 @@ class RenderSystem : public EngineSystem {
     Image CaptureFrame();
     // The last frame drawn.
     const Image& frame() const { return frame_; }
+    // Threads that rasterize a frame, the caller among them (by default one per core, up to eight).
+    void SetRasterThreads(int threads);
     uint64_t framesDrawn() const { return framesDrawn_; }
     // Renderers drawn in the last frame (after culling to the camera's view).
     int lastDrawCount() const { return lastDrawCount_; }

@@ -11,6 +11,7 @@ namespace UI {
 
 class CanvasGroup : public Component {
   public:
+    CanvasGroup() { AddKind(ComponentKind::CanvasGroup); }
     float alpha = 1.f;
     bool interactable = true;
     bool blocksRaycasts = true;

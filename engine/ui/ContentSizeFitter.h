@@ -10,6 +10,7 @@ namespace UI {
 
 class ContentSizeFitter : public Component {
   public:
+    ContentSizeFitter() { AddKind(ComponentKind::ContentSizeFitter); }
     enum class FitMode { Unconstrained, PreferredSize };
     FitMode horizontalFit = FitMode::Unconstrained;
     FitMode verticalFit = FitMode::Unconstrained;

@@ -54,7 +54,29 @@ void EventSystem::SetPixelDragThreshold(float pixels) {
     UiSystem::Current().events().dragThreshold = std::max(0.f, pixels);
 }
 
+bool EventSystem::Still(const PointerState& pointer) const {
+    return !pointer.down && !pointer.held && !pointer.up && !pressing_ && pointer.position == data_.position;
+}
+
+void EventSystem::ProcessStill(std::function<GameObject*(Vector2)> raycast) {
+    // What Process does for such a frame, but the raycast.
+    takenThisFrame_ = false;
+    taken_ = false;
+    data_.delta = {};
+    raycast_ = std::move(raycast);
+    stale_ = true;
+}
+
+void EventSystem::Resolve() {
+    if (!stale_) return;
+    stale_ = false;
+    GameObject* hit = raycast_ ? raycast_(data_.position) : nullptr;
+    overUI_ = hit != nullptr;
+    data_.pointerCurrentRaycast = hit;
+}
+
 void EventSystem::Process(const PointerState& pointer, GameObject* hit, InputSystem& input) {
+    stale_ = false;
     takenThisFrame_ = false;
     if (!pointer.down && !pointer.held && !pointer.up) taken_ = false;
     overUI_ = hit != nullptr;

@@ -22,6 +22,8 @@
 // Positions are screen pixels (origin bottom-left, y up). Main thread only.
 #pragma once
 
+#include <functional>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -97,11 +99,24 @@ class EventSystem {
 
     // One frame of routing (called by the UI system); `hit` is the raycast target under the pointer.
     void Process(const PointerState& pointer, GameObject* hit, InputSystem& input);
+    // The pointer neither moved nor pressed, held or released since the last frame, and no press is in
+    // progress: nothing is routed, so the frame needs no raycast up front.
+    bool Still(const PointerState& pointer) const;
+    // Such a frame: the raycast target under the pointer is found through `raycast` when first read.
+    void ProcessStill(std::function<GameObject*(Vector2)> raycast);
+    // Carries out a lookup left for later now.
+    void Resolve();
 
-    bool overUI() const { return overUI_; }
+    bool overUI() {
+        Resolve();
+        return overUI_;
+    }
     bool taken() const { return taken_; }
     bool takenThisFrame() const { return takenThisFrame_; }
-    const PointerEventData& data() const { return data_; }
+    const PointerEventData& data() {
+        Resolve();
+        return data_;
+    }
     float dragThreshold = 10.f;
 
   private:
@@ -112,6 +127,8 @@ class EventSystem {
     PointerEventData data_;
     bool pressing_ = false;
     bool overUI_ = false, taken_ = false, takenThisFrame_ = false;
+    bool stale_ = false;  // overUI_ and pointerCurrentRaycast wait for `raycast_`
+    std::function<GameObject*(Vector2)> raycast_;
 };
 
 template <class T>

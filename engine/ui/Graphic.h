@@ -28,6 +28,7 @@ struct GraphicDrawContext {
 
 class Graphic : public Component {
   public:
+    Graphic() { AddKind(ComponentKind::Graphic); }
     Color color = Color::white();
     bool raycastTarget = true;
 

@@ -33,6 +33,7 @@ struct RectOffset {
 
 class LayoutGroup : public Component {
   public:
+    LayoutGroup() { AddKind(ComponentKind::LayoutGroup); }
     RectOffset padding;
     TextAnchor childAlignment = TextAnchor::UpperLeft;
 

@@ -36,6 +36,18 @@ RectInt Intersect(RectInt a, RectInt b) {
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
+// Calls `fn` on each live component of `go` of the marked kind, cast to T, in component order; components
+// added meanwhile wait for the next walk.
+template <class T, class F>
+void ForEachKind(GameObject* go, unsigned kind, F&& fn) {
+    const auto& list = go->components();
+    const size_t n = list.size();
+    for (size_t i = 0; i < n && i < list.size(); ++i) {
+        Component* c = list[i].get();
+        if (c->HasKind(kind) && !c->destroyRequested()) fn(static_cast<T*>(c));
+    }
+}
+
 bool Inside(RectInt r, Vector2 p) {
     return p.x >= r.x && p.x < r.xMax() && p.y >= r.y && p.y < r.yMax();
 }
@@ -93,56 +105,71 @@ void UiSystem::Remove(Button* b) {
 
 std::vector<Canvas*> UiSystem::canvases() const {
     std::vector<Canvas*> out;
+    SortCanvases(out);
+    return out;
+}
+
+void UiSystem::SortCanvases(std::vector<Canvas*>& out) const {
+    out.clear();
     for (Canvas* c : canvases_)
         if (c->usable()) out.push_back(c);
     std::stable_sort(out.begin(), out.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-    return out;
 }
 
 void UiSystem::Refresh() {
-    for (Canvas* c : canvases()) {
+    SortCanvases(refreshCanvases_);
+    for (Canvas* c : refreshCanvases_) {
         c->Fit();
         Visit(c->transform(), [](Transform* t) {
-            for (ContentSizeFitter* f : t->gameObject()->GetComponents<ContentSizeFitter>())
+            GameObject* go = t->gameObject();
+            ForEachKind<ContentSizeFitter>(go, ComponentKind::ContentSizeFitter, [](ContentSizeFitter* f) {
                 if (f->isActiveAndEnabled()) f->Apply();
-            for (LayoutGroup* g : t->gameObject()->GetComponents<LayoutGroup>())
+            });
+            ForEachKind<LayoutGroup>(go, ComponentKind::LayoutGroup, [](LayoutGroup* g) {
                 if (g->isActiveAndEnabled()) g->Apply();
+            });
         });
     }
 }
 
 void UiSystem::Collect() {
     entries_.clear();
-    std::vector<const Transform*> clipNodes;
+    clipNodes_.clear();
     for (ScrollRect* s : scrollRects_)
-        if (const RectTransform* v = s->viewRect()) clipNodes.push_back(v);
-    for (Canvas* c : canvases()) {
+        if (const RectTransform* v = s->viewRect()) clipNodes_.push_back(v);
+    SortCanvases(collectCanvases_);
+    for (Canvas* c : collectCanvases_) {
         const float ppu = c->scaleFactor();
         auto walk = [&](auto& self, Transform* t, Walk w) -> void {
             GameObject* go = t->gameObject();
             if (!go->activeInHierarchy()) return;
-            auto groups = go->GetComponents<CanvasGroup>();
-            if (std::any_of(groups.begin(), groups.end(),
-                            [](CanvasGroup* g) { return g->enabled() && g->ignoreParentGroups; })) {
+            bool ignoreParents = false;
+            ForEachKind<CanvasGroup>(go, ComponentKind::CanvasGroup, [&](CanvasGroup* g) {
+                ignoreParents = ignoreParents || (g->enabled() && g->ignoreParentGroups);
+            });
+            if (ignoreParents) {
                 w.alpha = 1.f;
                 w.blocks = true;
             }
-            for (CanvasGroup* g : groups)
+            ForEachKind<CanvasGroup>(go, ComponentKind::CanvasGroup, [&](CanvasGroup* g) {
                 if (g->enabled()) {
                     w.alpha *= Mathf::Clamp01(g->alpha);
                     w.blocks = w.blocks && g->blocksRaycasts;
                 }
-            if (std::find(clipNodes.begin(), clipNodes.end(), t) != clipNodes.end()) {
+            });
+            if (!clipNodes_.empty() &&
+                std::find(clipNodes_.begin(), clipNodes_.end(), t) != clipNodes_.end()) {
                 if (auto* rt = dynamic_cast<RectTransform*>(t)) {
                     const RectInt r = ScreenBounds(rt);
                     w.clip = w.clipped ? Intersect(w.clip, r) : r;
                     w.clipped = true;
                 }
             }
-            for (Graphic* g : go->GetComponents<Graphic>())
+            ForEachKind<Graphic>(go, ComponentKind::Graphic, [&](Graphic* g) {
                 if (g->isActiveAndEnabled() && g->rectTransform())
                     entries_.push_back({g, w.alpha, ppu, w.blocks, w.clipped, w.clip});
+            });
             for (size_t i = 0; i < t->children().size(); ++i) self(self, t->children()[i], w);
         };
         walk(walk, c->transform(), Walk{});
@@ -160,6 +187,7 @@ GameObject* UiSystem::Raycast(Vector2 screen) {
 }
 
 void UiSystem::Draw(OverlayList& list) {
+    events_.Resolve();  // not from inside the walk below: it collects into the same entries
     Refresh();
     for (Button* b : buttons_) b->RefreshLook();
     Collect();
@@ -177,6 +205,11 @@ void UiSystem::OnPointerSampled() {
     GameObject* hit = nullptr;
     if (!canvases_.empty()) {
         Refresh();
+        // A still pointer with no press: what lies under it is looked up only when someone asks.
+        if (events_.Still(pointer)) {
+            events_.ProcessStill([this](Vector2 at) { return Raycast(at); });
+            return;
+        }
         hit = Raycast(pointer.position);
     }
     events_.Process(pointer, hit, *input_);

@@ -3,7 +3,8 @@
 //
 // Each frame:
 //   input phase   right after the input system sampled the pointer (its `sampled` event): canvases are
-//                 fitted, layouts applied, the pointer raycast and routed (EventSystem.h)
+//                 fitted, layouts applied, the pointer raycast and routed (EventSystem.h); a pointer that
+//                 neither moved nor pressed is raycast only when what lies under it is read
 //   tween phase   scroll views move (inertia, elastic return) and report their value changes
 //   rendering     an overlay pass (order kOverlayOrder) fits and lays out again, then draws every canvas in
 //                 sortingOrder: each hierarchy in sibling order, CanvasGroup alpha multiplied down, the
@@ -69,6 +70,7 @@ class UiSystem final : public EngineSystem {
     };
     struct Walk;
     void Collect();
+    void SortCanvases(std::vector<Canvas*>& out) const;
     void OnPointerSampled();
 
     RenderSystem* render_;
@@ -80,6 +82,9 @@ class UiSystem final : public EngineSystem {
     std::vector<ScrollRect*> scrollRects_;
     std::vector<Button*> buttons_;
     std::vector<Entry> entries_;
+    // Reused from walk to walk (a refresh and a collection may nest through a lazy raycast).
+    std::vector<Canvas*> refreshCanvases_, collectCanvases_;
+    std::vector<const Transform*> clipNodes_;
 };
 
 }  // namespace UI

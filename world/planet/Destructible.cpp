@@ -34,6 +34,23 @@ int RoundToPixel(double v) {
 }
 
 // The largest i >= 0 with i × i <= v, or -1 for negative v.
+// Whether any of `count` bytes is not zero, read a word at a time.
+inline bool AnyNonZero(const unsigned char* bytes, size_t count) {
+    auto word = [bytes](size_t at) {
+        uint64_t w;
+        std::memcpy(&w, bytes + at, sizeof w);
+        return w;
+    };
+    size_t k = 0;
+    for (; k + 32 <= count; k += 32)
+        if (((word(k) | word(k + 8)) | (word(k + 16) | word(k + 24))) != 0) return true;
+    for (; k + 8 <= count; k += 8)
+        if (word(k) != 0) return true;
+    unsigned char any = 0;
+    for (; k < count; ++k) any |= bytes[k];
+    return any != 0;
+}
+
 int64_t FloorSqrt(int64_t v) {
     if (v < 0) return -1;
     auto i = static_cast<int64_t>(std::sqrt(static_cast<double>(v)));
@@ -209,8 +226,11 @@ bool Destructible::IsSolidPixel(int x, int y) {
 }
 
 PixelPoint Destructible::World2Pixel(Vector2 position) {
+    return World2Pixel(position, transform()->position());
+}
+
+PixelPoint Destructible::World2Pixel(Vector2 position, Vector3 piece) {
     float w = static_cast<float>(WidthPixel()), h = static_cast<float>(HeightPixel());
-    Vector3 piece = transform()->position();
     double perX = widthWorld > 0.f ? w / widthWorld : 0.0;
     double perY = heightWorld > 0.f ? h / heightWorld : 0.0;
     return {RoundToPixel(w * 0.5 + (position.x - piece.x) * perX),
@@ -221,7 +241,7 @@ PixelPoint Destructible::PixelAt(Vector2 world) {
     Vector3 p = transform()->position();
     Vector2 piece{p.x, p.y};
     Vector2 turned = Extension::MyExtension::Rotate(world - piece, -transform()->rotation());
-    return World2Pixel(piece + turned);
+    return World2Pixel(piece + turned, p);
 }
 
 int Destructible::PixelRadius(float worldLength) {
@@ -247,23 +267,30 @@ void Destructible::MakeAHole(Vector2 position, float explosionRange) {
     bool changed = false;
     int64_t y0 = std::max<int64_t>(0, static_cast<int64_t>(c.y) - r);
     int64_t y1 = std::min<int64_t>(h - 1, static_cast<int64_t>(c.y) + r);
+    // ⌊√(r² − j² + j − 1)⌋ moves by a step or so from row to row: followed, not taken afresh.
+    int64_t root = -1;
     for (int64_t y = y0; y <= y1; ++y) {
         int64_t j = y > c.y ? y - c.y : c.y - y;
-        int64_t reach = j == 0 ? r : FloorSqrt(rr - j * j + j - 1);
+        const int64_t v = rr - j * j + j - 1;
+        if (v < 0) {
+            root = -1;
+        } else {
+            if (root < 0) root = v < 256 ? 0 : FloorSqrt(v);  // a small root is counted up to
+            while (root * root > v) --root;
+            while ((root + 1) * (root + 1) <= v) ++root;
+        }
+        int64_t reach = j == 0 ? r : root;
         if (reach < 0) continue;
         int64_t x0 = std::max<int64_t>(0, c.x - reach);
         int64_t x1 = std::min<int64_t>(w - 1, c.x + reach);
         int64_t row = y * w;
         if (x0 > x1 || row + x1 >= size) continue;
-        // Clear pixels are all-zero bytes: one pass tells whether the span had a solid one (until one
-        // is found), one memset clears it.
+        // Clear pixels are all-zero bytes: until a solid one is found, a span is read a word at a time and
+        // left alone when already clear; from then on every span is cleared unread.
         auto* bytes = reinterpret_cast<unsigned char*>(colorArr.data() + row + x0);
         const auto count = static_cast<size_t>(x1 - x0 + 1) * sizeof(Color32);
-        if (!changed) {
-            unsigned char any = 0;
-            for (size_t k = 0; k < count; ++k) any |= bytes[k];
-            changed = any != 0;
-        }
+        if (!changed && !AnyNonZero(bytes, count)) continue;
+        changed = true;
         std::memset(bytes, 0, count);
     }
     if (!changed) return;
@@ -271,7 +298,9 @@ void Destructible::MakeAHole(Vector2 position, float explosionRange) {
     Hit.Raise(this);
     ShooterAudioMgr::Instance()->Play("CollisionMissile", kHoleVolume);
     if (isCenter && !PlayContext::IsPreview() && destroyPlanet) destroyPlanet->PlanetDestroy(this);
-    StartRoutine(Applier());
+    // An upload already pending shows this hole too; its routine would return at once.
+    if (!applierIsRunning || !gameObject()->activeInHierarchy() || destroyRequested())
+        StartRoutine(Applier());
 }
 
 bool Destructible::IsNotDestroyPoint(Vector3 position) {

@@ -114,6 +114,8 @@ class Destructible : public Component {
 
     // The pixel under a world point, after turning it into the piece's unrotated frame.
     PixelPoint PixelAt(Vector2 world);
+    // World2Pixel with the piece's world position already known.
+    PixelPoint World2Pixel(Vector2 position, Vector3 piece);
     // Index of pixel (x, y) in colorArr, or -1 outside the texture or the array.
     int PixelIndex(int x, int y);
     bool IsSolidPixel(int x, int y);

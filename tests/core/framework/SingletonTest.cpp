@@ -125,3 +125,48 @@ TEST_F(SingletonTest, GameMgrMadeOnDemandHasItsComponents) {
     EXPECT_EQ(mgr->audioMgr->gameObject(), mgr->gameObject());
     EXPECT_NE(mgr->audioMgr->effectAudioSource.get(), nullptr);
 }
+
+// A lookup that found nothing is kept until a manager may have appeared: each way one can appear is seen
+// at once, without a frame in between.
+TEST_F(SingletonTest, AManagerIsFoundAsSoonAsItCanBe) {
+    ASSERT_EQ(SceneManagerStub::Instance(), nullptr);
+    ASSERT_EQ(SceneManagerStub::Instance(), nullptr) << "asked again, still none";
+
+    GameObject* holder = MakeObject("Holder");
+    auto* added = holder->AddComponent<SceneManagerStub>();
+    EXPECT_EQ(SceneManagerStub::Instance(), added) << "added to an active object";
+    Destroy(holder);
+    Step();
+    ASSERT_EQ(SceneManagerStub::Instance(), nullptr);
+
+    auto* sleeping = MakeManager(1);
+    sleeping->gameObject()->SetActive(false);
+    ASSERT_EQ(SceneManagerStub::Instance(), nullptr);
+    sleeping->gameObject()->SetActive(true);
+    EXPECT_EQ(SceneManagerStub::Instance(), sleeping) << "its object activated";
+    Destroy(sleeping->gameObject());
+    Step();
+
+    auto* off = MakeManager(2);
+    off->SetEnabled(false);
+    ASSERT_EQ(SceneManagerStub::Instance(), nullptr);
+    off->SetEnabled(true);
+    EXPECT_EQ(SceneManagerStub::Instance(), off) << "enabled";
+    Destroy(off->gameObject());
+    Step();
+
+    GameObject* parent = MakeObject("Parent");
+    parent->SetActive(false);
+    auto* child = MakeWith<SceneManagerStub>("Child", parent);
+    ASSERT_EQ(SceneManagerStub::Instance(), nullptr);
+    child->transform()->SetParent(nullptr, true);
+    EXPECT_EQ(SceneManagerStub::Instance(), child) << "moved out from under an inactive parent";
+}
+
+TEST_F(SingletonTest, ANewEngineForgetsWhatTheLastOneDidNotFind) {
+    ASSERT_EQ(SceneManagerStub::Instance(), nullptr);
+    engine.reset();
+    engine = std::make_unique<Engine>();
+    auto* m = MakeManager(1);
+    EXPECT_EQ(SceneManagerStub::Instance(), m);
+}

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <thread>
 
 #include "tests/support/HeadlessFixture.h"
 
@@ -44,4 +45,15 @@ TEST_F(AudioClipTest, ABadFormatGivesAnEmptyClipAndAnError) {
     EXPECT_EQ(clip->length(), 0.f);
     EXPECT_TRUE(log().Contains("AudioClip Broken: bad format", LogLevel::Error));
     EXPECT_EQ(AudioClip::Create("NoChannels", 44100, 0, std::vector<float>(10))->samples(), 0);
+}
+
+TEST_F(AudioClipTest, ADeferredClipKnowsItsLengthAtOnceAndWaitsForItsSamples) {
+    std::promise<std::vector<int16_t>> made;
+    auto clip = AudioClip::Deferred("Later", 100, 2, 50, made.get_future().share());
+    EXPECT_EQ(clip->samples(), 50);
+    EXPECT_FLOAT_EQ(clip->length(), 0.5f);
+    std::thread maker([&made] { made.set_value(std::vector<int16_t>(100, 7)); });
+    EXPECT_EQ(clip->data(), std::vector<int16_t>(100, 7)) << "waits for the maker";
+    maker.join();
+    EXPECT_EQ(clip->data().size(), 100u) << "read again, the same samples";
 }

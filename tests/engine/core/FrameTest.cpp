@@ -34,6 +34,25 @@ struct Phases : Component {
     }
 };
 
+// Components that take part in some phases only, named by what they override.
+struct OnlyUpdate : Component {
+    std::string tag;
+    void Update() override { Note(tag + ".Update"); }
+};
+struct OnlyLate : Component {
+    std::string tag;
+    void LateUpdate() override { Note(tag + ".LateUpdate"); }
+};
+struct Silent : Component {};
+// Overrides through a base that does, and privately: both still take part.
+struct UpdateThroughBase : OnlyUpdate {};
+struct PrivateFixed : Component {
+    std::string tag;
+
+  private:
+    void FixedUpdate() override { Note(tag + ".FixedUpdate"); }
+};
+
 class FrameTest : public HeadlessFixture {
   protected:
     void SetUp() override {
@@ -174,4 +193,29 @@ TEST_F(FrameTest, LoadSceneOutsideAFrameWaitsForAFlushOrTheFrameEnd) {
     EXPECT_EQ(SceneManager::GetActiveScene().name, "Game");
     EXPECT_NE(GameObject::Find("Game"), nullptr);
     SceneManager::ClearRegistry();
+}
+
+TEST_F(FrameTest, EachPhaseCallsWhatOverridesItInCreationOrder) {
+    GameObject* a = MakeObject("A");
+    GameObject* b = MakeObject("B");
+    b->AddComponent<OnlyLate>()->tag = "b1";
+    a->AddComponent<Silent>();
+    a->AddComponent<OnlyUpdate>()->tag = "a1";
+    b->AddComponent<UpdateThroughBase>()->tag = "b2";
+    a->AddComponent<PrivateFixed>()->tag = "a2";
+    a->AddComponent<OnlyLate>()->tag = "a3";
+    Step(0.001f);
+    log_.clear();
+    Step(0.02f);
+    EXPECT_EQ(log_, (std::vector<std::string>{"a2.FixedUpdate", "a1.Update", "b2.Update", "b1.LateUpdate",
+                                              "a3.LateUpdate"}));
+
+    // A destroyed one leaves its phases; one added later joins them after the others.
+    Destroy(a->GetComponent<OnlyUpdate>());
+    Step(0.001f);
+    MakeObject("C")->AddComponent<OnlyUpdate>()->tag = "c1";
+    Step(0.001f);
+    log_.clear();
+    Step(0.001f);
+    EXPECT_EQ(log_, (std::vector<std::string>{"b2.Update", "c1.Update", "b1.LateUpdate", "a3.LateUpdate"}));
 }

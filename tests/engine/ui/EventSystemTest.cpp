@@ -280,3 +280,34 @@ TEST_F(EventSystemTest, AModalOnTopKeepsPressesFromTheUiAndTheField) {
     Tap({100, 100});
     EXPECT_EQ(clicks, 1);
 }
+
+// A still pointer over a UI that changes under it: what lies under the pointer follows the UI.
+TEST_F(EventSystemTest, WhatLiesUnderAStillPointerFollowsTheUi) {
+    UI::Image* strip = MakeImage("Strip", {0, 0, 1080, 300}, Color::gray());
+    pointer->Move({540, 1000});
+    Step();
+    EXPECT_FALSE(EventSystem::IsPointerOverUI());
+    Step();
+    EXPECT_FALSE(EventSystem::IsPointerOverUI());
+
+    strip->rectTransform()->SetAnchoredPosition({0, 900});
+    Step();
+    EXPECT_TRUE(EventSystem::IsPointerOverUI()) << "moved under the pointer";
+    EXPECT_EQ(UI::UiSystem::Current().events().data().pointerCurrentRaycast.get(), strip->gameObject());
+
+    strip->gameObject()->SetActive(false);
+    Step();
+    EXPECT_FALSE(EventSystem::IsPointerOverUI()) << "hidden";
+    strip->gameObject()->SetActive(true);
+    Step();
+    EXPECT_TRUE(EventSystem::IsPointerOverUI()) << "shown again";
+    strip->raycastTarget = false;
+    Step();
+    EXPECT_FALSE(EventSystem::IsPointerOverUI()) << "no longer a raycast target";
+
+    // A press where the pointer already was goes to what is there now.
+    strip->raycastTarget = true;
+    auto* field = MakeWith<FieldWatcher>("Field");
+    Tap({540, 1000});
+    EXPECT_EQ(field->downs, 0);
+}
