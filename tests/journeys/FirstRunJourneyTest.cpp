@@ -7,6 +7,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <set>
+#include <string>
 
 #include "tests/journeys/support/DemoScript.h"
 #include "tests/journeys/support/JourneyGame.h"
@@ -28,7 +30,16 @@ TEST(FirstRunJourney, FromTheFirstStartThroughTheTutorialAndTheFirstStageToTheSe
     {
         JourneyGame game(data);
         JourneyPlayer player(game);
-        ASSERT_TRUE(game.Until([&] { return game.scene() == "Main"; }, 20.f)) << game.scene();
+        // The first start goes through the intro.
+        std::set<std::string> scenes;
+        ASSERT_TRUE(game.Until(
+            [&] {
+                scenes.insert(game.scene());
+                return game.scene() == "Main";
+            },
+            20.f))
+            << game.scene();
+        EXPECT_TRUE(scenes.count("Boot") && scenes.count("Intro"));
 
         // No lobby first: the tutorial's stage starts by itself, and its first turn shows the drag hint.
         ASSERT_TRUE(game.Until([&] { return JourneyPlayer::MyTurn(); }, 20.f));
