@@ -31,7 +31,9 @@ struct Look {
     float slideSeconds = 1.1f;
     // The fingertip (the top middle) is the point it shows.
     Placement finger{.size = {130.f, 130.f}, .pivot = {0.5f, 1.f}};
-    // Over the relay strip along the left edge of the play HUD, until the strip itself is found.
+    // Under the relay strip; without one, along the left edge of the play HUD.
+    Placement underStrip{
+        .anchor = {0.5f, 0.f}, .position = {0.f, -12.f}, .size = {200.f, 80.f}, .pivot = {0.5f, 1.f}};
     Placement relayIndicator{.anchor = {0.f, 0.5f}, .position = {110.f, 420.f}, .size = {200.f, 90.f}};
     Color32 skin = Palette::White;
     Color32 outline = Palette::Ink;
@@ -88,9 +90,11 @@ GameObject* MakeSlideFinger(Transform* canvas, const std::shared_ptr<Sprite>& ha
 
 // Shown over the relay strip while the relay hint runs; a tap on it is the player using the relay.
 GameObject* MakeRelayIndicator(Transform* canvas, Tutorial* tutorial, Transform* strip) {
-    Placement at = kLook.relayIndicator;
-    UI::Image* plate = SceneKit::MakeImage("RelayIndicator", canvas, at, Color(kLook.badge));
-    if (dynamic_cast<UI::RectTransform*>(strip)) plate->transform()->SetPosition(strip->position());
+    // It hangs under the strip, leaving the strip's planets in sight.
+    const bool underStrip = dynamic_cast<UI::RectTransform*>(strip) != nullptr;
+    UI::Image* plate =
+        SceneKit::MakeImage("RelayIndicator", underStrip ? strip : canvas,
+                            underStrip ? kLook.underStrip : kLook.relayIndicator, Color(kLook.badge));
     SceneKit::MakeText("Label", plate->transform(), {.size = {0.f, 0.f}, .stretch = true}, "RELAY",
                        kLook.labelSize, Palette::White)
         ->raycastTarget = false;
@@ -114,10 +118,11 @@ void BuildTutorialGuide() {
 
     auto hand = SceneKit::SpriteOf(HandArt(64));
     tutorial->slideFinger = MakeSlideFinger(ui, hand);
-    // The skin row's builder has pointed the tutorial at the relay strip; the indicator lies over it.
+    // The skin row's builder has pointed the tutorial at the relay strip; the indicator under it is what
+    // the player taps, so the finger points there.
     GameObject* indicator = MakeRelayIndicator(ui, tutorial, tutorial->relayTr.get());
     tutorial->relayIndicator = indicator;
-    if (!tutorial->relayTr) tutorial->relayTr = indicator->transform();
+    tutorial->relayTr = indicator->transform();
     tutorial->finger = Hint("Finger", ui, kLook.finger, hand)->gameObject();
 }
 
