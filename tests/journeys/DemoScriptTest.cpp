@@ -33,7 +33,9 @@ TEST(DemoScript, TheBundledScriptPlaysTheTutorialAndClearsTheFirstStage) {
         game.Wait(header->seconds);
         // The demo's last moment is the first stage's clear panel.
         EXPECT_EQ(game.scene(), "Main");
-        EXPECT_TRUE(game.FindText("STAGE CLEAR").has_value());
+        EXPECT_TRUE(game.FindText("STAGE CLEAR").has_value())
+            << "the demo no longer clears the first stage; if the game changed on purpose, record it again "
+               "(PK_RECORD_DEMO=<source>/data/Demo/first-run.txt journeys_tests --gtest_filter='FirstRun*')";
         EXPECT_EQ(SecurePrefs::Default().GetInt("NextStage", 0), 1);
         EXPECT_GT(SecurePrefs::Default().GetInt("Gold", 0), 0);
     }

@@ -174,3 +174,15 @@ TEST_F(TutorialTest, ThePassiveStepHoldsTheDragHintBackAndPointsAtThePassiveButt
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TutorialTest, WithoutTheTutorialSkinTheTutorialStillStartsWithItsFreeMeteor) {
+    SetPending(true);
+    auto* t = MakeWith<Tutorial>("Tutorial");
+    t->StartTutorial();
+    EXPECT_TRUE(Logged("no skin slot holds \"Skin_8\""));
+    EXPECT_EQ(SecurePrefs::Default().GetInt("MeteorButton", 0), 1);
+}
+
+}  // namespace
