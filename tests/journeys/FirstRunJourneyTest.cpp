@@ -115,6 +115,7 @@ TEST(FirstRunJourney, FromTheFirstStartThroughTheTutorialAndTheFirstStageToTheSe
         EXPECT_TRUE(stage.cardPanel);
         EXPECT_NEAR(stage.panelDelay, 1.5f, 0.25f);
         EXPECT_TRUE(stage.pausedWhileOpen);
+        EXPECT_TRUE(stage.cardsTurned) << "the cards turn over";
         EXPECT_GE(stage.cardFaces, 3) << "the cards show several abilities while they shuffle";
         EXPECT_TRUE(stage.cardPicked);
         EXPECT_GE(stage.hudRowAfterPick, 1);

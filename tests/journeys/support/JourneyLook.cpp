@@ -299,6 +299,8 @@ bool PlayStage(JourneyGame& game, JourneyPlayer& player, float seconds, Progress
         if (panel) {
             p.pausedWhileOpen = p.pausedWhileOpen && Time::timeScale() == 0.f;
             for (const std::string& face : CardFaces()) faces.insert(face);
+            for (AbilityButton_UI* card : GameObject::FindObjectsOfType<AbilityButton_UI>())
+                if (card->yRotation() > 1.f && card->yRotation() < 179.f) p.cardsTurned = true;
             if (std::optional<Vector2> more = game.FindPrompt("TAP TO CONTINUE"); more && picked) {
                 game.Tap(*more);
                 continue;

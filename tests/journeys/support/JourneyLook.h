@@ -56,6 +56,7 @@ struct Progress {
     float panelDelay = -1.f;       // seconds of real time from the wave's clear to the panel
     bool pausedWhileOpen = false;  // the world stood still every frame the panel was open
     int cardFaces = 0;             // the most different faces the cards showed while shuffling
+    bool cardsTurned = false;      // a card was seen part way through its turn
     bool cardPicked = false;
     int hudRowAfterPick = 0;  // the HUD's held-ability slots after the panel closed
     bool timeRunsAfter = false;
