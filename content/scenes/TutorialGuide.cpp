@@ -88,7 +88,7 @@ GameObject* MakeSlideFinger(Transform* canvas, const std::shared_ptr<Sprite>& ha
     return group->gameObject();
 }
 
-// Shown over the relay strip while the relay hint runs; a tap on it is the player using the relay.
+// Shown with the relay strip while the relay hint runs; a tap on it is the player using the relay.
 GameObject* MakeRelayIndicator(Transform* canvas, Tutorial* tutorial, Transform* strip) {
     // It hangs under the strip, leaving the strip's planets in sight.
     const bool underStrip = dynamic_cast<UI::RectTransform*>(strip) != nullptr;
