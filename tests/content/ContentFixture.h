@@ -7,6 +7,7 @@
 #include "core/stage/StageMgr.h"
 #include "engine/storage/SecurePrefs.h"
 #include "tests/support/HeadlessFixture.h"
+#include "weapons/base/Shooter.h"
 #include "weapons/base/ShooterEquipment.h"
 #include "weapons/base/ShooterEquipmentMgr.h"
 
@@ -32,6 +33,20 @@ inline ShooterEquipmentMgr* StartingLoadout() {
         loadout->main->settingInfo->fileName != "SingleMissileShooter")
         return nullptr;
     return loadout;
+}
+
+// An enemy turret above the player's planet, facing it, carrying `info`; the turret, or null when it could
+// not be mounted.
+inline Shooter* EnemyTurretAbovePlanet(const std::shared_ptr<ShooterInfo>& info) {
+    GameObject* turretMount = GameObject::Create("EnemyMount");
+    turretMount->transform()->SetPosition({0.f, 0.5f, 0.f});
+    turretMount->transform()->SetRotation(180.f);
+    auto* mount = turretMount->AddComponent<ShooterEquipment>();
+    mount->isEnemy = true;
+    mount->Equip(info);
+    Shooter* turret = mount->shooter;
+    if (turret) turret->Init();
+    return turret;
 }
 
 class ContentFixture : public HeadlessFixture {

@@ -187,15 +187,8 @@ TEST_F(DamageRoadScenarioTest, AShotDigsKillsAndPaysAndTheEnemyWearsThePlayersPl
     if (stage->abilitySelectPanel) stage->abilitySelectPanel->SetActive(false);
 
     // The enemy's turn: a turret above the player's planet, its missiles made deadly enough to dig.
-    GameObject* turretMount = GameObject::Create("EnemyMount");
-    turretMount->transform()->SetPosition({0.f, 0.5f, 0.f});
-    turretMount->transform()->SetRotation(180.f);
-    auto* mount = turretMount->AddComponent<ShooterEquipment>();
-    mount->isEnemy = true;
-    mount->Equip(single);
-    Shooter* turret = mount->shooter;
+    Shooter* turret = EnemyTurretAbovePlanet(single);
     ASSERT_NE(turret, nullptr);
-    turret->Init();
     stage->initEnemyMissileSolidity = 1000.f;
     stage->Life = 1;
 

@@ -104,15 +104,8 @@ TEST_F(SkinRelayScenarioTest, TheRelayPlanetTakesOverAndATapSpendsARepair) {
     Screenshot("skin_relay_passive_panel");
 
     // The enemy's turn: a turret above the planet, deadly enough to end the planet; no extra life.
-    GameObject* turretMount = GameObject::Create("EnemyMount");
-    turretMount->transform()->SetPosition({0.f, 0.5f, 0.f});
-    turretMount->transform()->SetRotation(180.f);
-    auto* mount = turretMount->AddComponent<ShooterEquipment>();
-    mount->isEnemy = true;
-    mount->Equip(single);
-    Shooter* turret = mount->shooter;
+    Shooter* turret = EnemyTurretAbovePlanet(single);
     ASSERT_NE(turret, nullptr);
-    turret->Init();
     stage->initEnemyMissileSolidity = 1000.f;
     stage->Life = 0;
     SkinEffect* effects = SkinEffect::Instance();

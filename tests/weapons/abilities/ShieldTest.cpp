@@ -16,22 +16,26 @@ namespace {
 
 constexpr float kDt = 1.f / 50.f;
 
+// The shield as the scene has it: a tagged trigger bubble of radius 1 with a picture.
+Template ShieldTemplate(Shield*& shield, Planet* planet) {
+    return Template{.name = "Shield", .build = [&shield, planet](GameObject& go) {
+                        go.tag = "Shield";
+                        auto* sr = go.AddComponent<SpriteRenderer>();
+                        sr->sprite = TestPieces::SpriteOf(32, TestPieces::Solid);
+                        auto* collider = go.AddComponent<CircleCollider2D>();
+                        collider->isTrigger = true;
+                        collider->radius = 1.f;
+                        shield = go.AddComponent<Shield>();
+                        shield->p = planet;
+                    }};
+}
+
 class ShieldTest : public HeadlessFixture {
   protected:
     void SetUp() override {
         HeadlessFixture::SetUp();
         planet = TestPieces::MakePlayerPlanet({{.name = "Skin"}, {.name = "Core", .isCenter = true}});
-        Template tpl{.name = "Shield", .build = [&](GameObject& go) {
-                         go.tag = "Shield";
-                         auto* sr = go.AddComponent<SpriteRenderer>();
-                         sr->sprite = TestPieces::SpriteOf(32, TestPieces::Solid);
-                         auto* collider = go.AddComponent<CircleCollider2D>();
-                         collider->isTrigger = true;
-                         collider->radius = 1.f;
-                         shield = go.AddComponent<Shield>();
-                         shield->p = planet.planet;
-                     }};
-        Instantiate(tpl, planet.root->transform());
+        Instantiate(ShieldTemplate(shield, planet.planet), planet.root->transform());
         shield->gameObject()->SetActive(false);
         // Past the pieces' own window of their first activation.
         Advance(Destructible::kActivationInvincibility + 0.1f, kDt);
@@ -124,16 +128,7 @@ class ShieldContactTest : public WeaponFixture {
   protected:
     void SetUp() override {
         WeaponFixture::SetUp();
-        Template tpl{.name = "Shield", .build = [&](GameObject& go) {
-                         go.tag = "Shield";
-                         auto* sr = go.AddComponent<SpriteRenderer>();
-                         sr->sprite = TestPieces::SpriteOf(32, TestPieces::Solid);
-                         auto* collider = go.AddComponent<CircleCollider2D>();
-                         collider->isTrigger = true;
-                         collider->radius = 1.f;
-                         shield = go.AddComponent<Shield>();
-                     }};
-        Instantiate(tpl, Vector3{0.f, 0.f, 0.f}, 0.f);
+        Instantiate(ShieldTemplate(shield, nullptr), Vector3{0.f, 0.f, 0.f}, 0.f);
         Step(kDt);
     }
     Shield* shield = nullptr;
