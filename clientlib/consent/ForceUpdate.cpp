@@ -16,6 +16,7 @@ void ForceUpdate::CheckForceUpdate(bool isSuccess) {
     const auto& fu = PromotionData::forceUpdate;
     auto isUpdate = fu ? fu->find("isUpdate") : nlohmann::json::const_iterator{};
     isForceUpdate = fu && isUpdate != fu->end() && isUpdate->is_boolean() && isUpdate->get<bool>();
+    if (window) window->SetActive(isForceUpdate);
     if (!isForceUpdate) {
         gameObject()->SetActive(false);
         return;
@@ -40,6 +41,7 @@ void ForceUpdate::OpenUpdateURL() {
 }
 
 void ForceUpdate::Close() {
+    if (window) window->SetActive(false);
     gameObject()->SetActive(false);
 }
 

@@ -16,6 +16,9 @@ namespace Zorvan::View {
 
 class ForceUpdate : public Component {
   public:
+    // The visible layer (backdrop and frame): shown only while an update is due, so that the waiting
+    // pop-up never takes a tap meant for the lobby.
+    Ref<GameObject> window;
     Ref<UI::Text> message;
     Ref<GameObject> updateButton;
     Ref<GameObject> closeButton;

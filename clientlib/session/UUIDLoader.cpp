@@ -17,7 +17,8 @@ bool UUIDLoader::hasUUID() {
 }
 
 std::string UUIDLoader::tryGetUUID() {
-    return hasUUID() ? uuid : std::string();
+    // The stored one: events may come before this run's session has loaded it.
+    return SettingsStore::Default().GetString(PREF_UUID);
 }
 
 void UUIDLoader::setUUID() {

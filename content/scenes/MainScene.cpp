@@ -13,6 +13,7 @@
 #include "content/scenes/Scenes.h"
 #include "content/scenes/SkinRow.h"
 #include "content/scenes/StageSpine.h"
+#include "content/scenes/ZorvanLibrary.h"
 #include "core/framework/PoolMgr.h"
 #include "core/framework/TimeMgr.h"
 #include "engine/audio/AudioClip.h"
@@ -65,6 +66,7 @@ void BuildMain() {
     BuildAbilityPanel();
     RaiseStageDialogs();
     BuildMainMusic();
+    BuildZorvanLibrary();
 }
 
 }  // namespace Scenes

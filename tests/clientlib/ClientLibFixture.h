@@ -3,9 +3,7 @@
 // advertising-id answers the test gives. The library's objects are wired as the game's template wires them.
 #pragma once
 
-#include <chrono>
 #include <string>
-#include <thread>
 
 #include "clientlib/consent/PrivacyPopup.h"
 #include "clientlib/consent/TextLoader.h"
@@ -26,6 +24,7 @@
 #include "platform/testing/RecordingDevice.h"
 #include "tests/support/HeadlessFixture.h"
 #include "tests/support/LocalHttpServer.h"
+#include "tests/support/RealTimePump.h"
 
 class ClientLibFixture : public HeadlessFixture {
   protected:
@@ -89,15 +88,9 @@ class ClientLibFixture : public HeadlessFixture {
         if (controller) controller->privacyPopup = popup;
     }
 
-    // Steps frames, with a short real pause each, until `pred` holds; bounded in real time.
     template <class P>
     bool Pump(P&& pred, double maxSeconds = 5) {
-        auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(maxSeconds);
-        while (!pred() && std::chrono::steady_clock::now() < until) {
-            Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return pred();
+        return PumpUntil(*engine, pred, maxSeconds);
     }
     // Steps until no request of the library is in flight.
     bool Settle(double maxSeconds = 5) {

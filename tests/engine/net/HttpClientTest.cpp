@@ -8,6 +8,7 @@
 
 #include "tests/support/HeadlessFixture.h"
 #include "tests/support/LocalHttpServer.h"
+#include "tests/support/RealTimePump.h"
 
 namespace {
 using Response = LocalHttpServer::Response;
@@ -15,14 +16,9 @@ using Request = LocalHttpServer::Request;
 
 class HttpClientTest : public HeadlessFixture {
   protected:
-    // Steps frames (with a short real pause each) until the reply is in; bounded.
     bool WaitFor(const std::optional<HttpReply>& reply, double maxSeconds = 5) {
-        auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(maxSeconds);
-        while (!reply && std::chrono::steady_clock::now() < until) {
-            Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return reply.has_value();
+        return PumpUntil(
+            *engine, [&] { return reply.has_value(); }, maxSeconds);
     }
     HttpRequest To(const std::string& path) { return HttpRequest{.url = server.base() + path}; }
     HttpClient& client() { return engine->System<HttpClient>(); }
