@@ -39,6 +39,8 @@ LocalHttpServer::LocalHttpServer() : impl_(std::make_unique<Impl>()) {
         for (const auto& [k, v] : out.headers) res.set_header(k, v);
         res.set_content(out.body, out.contentType);
     });
+    // One request per connection: a connection kept open by a client would hold up the server's stop.
+    impl->server.set_keep_alive_max_count(1);
     impl->port = impl->server.bind_to_any_port("127.0.0.1");
     impl->thread = std::thread([impl] { impl->server.listen_after_bind(); });
     for (int i = 0; i < 500 && !impl->server.is_running(); ++i)
