@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "clientlib/session/Deleter.h"
 #include "tests/clientlib/ClientLibFixture.h"
 
 namespace {
@@ -125,5 +126,28 @@ TEST_F(SessionLifeCycleTest, WithoutAGameIdOrABackEndTheSessionSendsNothing) {
     StartAndSettle();
     EXPECT_TRUE(server.requests().empty());
     EXPECT_TRUE(states.empty());
+}
+}  // namespace
+
+namespace {
+class DeleterTest : public ClientLibFixture {};
+
+TEST_F(DeleterTest, WipesTheStoreOnlyBehindTheDeveloperSwitch) {
+    store().SetString("zorvanUUID", "kept");
+    store().SetInt("Gold", 5);
+    GameObject* go = MakeObject("Deleter");
+    go->SetActive(false);
+    auto* deleter = go->AddComponent<Zorvan::Deleter>();
+    deleter->playerPref = true;
+    go->SetActive(true);
+    EXPECT_EQ(store().GetString("zorvanUUID"), "kept");
+    EXPECT_TRUE(Logged("Deleter ignored: the developer switch is off."));
+
+    Zorvan::Config::DEVELOPER = true;
+    EXPECT_TRUE(deleter->Wipe());
+    Zorvan::Config::DEVELOPER = false;
+    EXPECT_FALSE(store().HasKey("zorvanUUID"));
+    EXPECT_FALSE(store().HasKey("Gold"));
+    EXPECT_FALSE(Zorvan::UUIDLoader::hasUUID()) << "the next start registers the device again";
 }
 }  // namespace

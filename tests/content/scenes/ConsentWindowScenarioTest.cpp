@@ -110,3 +110,19 @@ TEST_F(ConsentWindowScenarioTest, AForcedUpdateOnTheDesktopSaysSoAndCanBeClosed)
     EXPECT_FALSE(Shown("ForceUpdate"));
 }
 }  // namespace
+
+namespace {
+class NoBackendScenarioTest : public ContentFixture {};
+
+TEST_F(NoBackendScenarioTest, WithoutABackEndTheLobbyBuildsNoWindowAndSaysSoOnce) {
+    unsetenv("PLANETKEEP_BACKEND");
+    LoadMainAsReturningPlayer();
+    Advance(1.f);
+    Transform* canvas = GameObject::Find("Canvas")->transform();
+    EXPECT_EQ(canvas->Find("PrivacyPopup"), nullptr);
+    EXPECT_EQ(canvas->Find("ForceUpdate"), nullptr);
+    EXPECT_LE(log().CountContaining("No back end is configured"), 1u);
+    EXPECT_EQ(log().CountContaining("[ZORVAN] E"), 0u);
+    EXPECT_EQ(log().CountContaining("[ZORVAN] W"), 0u);
+}
+}  // namespace
