@@ -44,8 +44,8 @@ uint64_t HttpsClient::Send(const std::string& requestUrl, size_t maxBytes,
                            std::function<void(const HttpReply&)> done) {
     auto& client = HttpClient::Current();
     HttpRequest request{.url = requestUrl,
-                        .connectTimeoutMs = kConnectTimeoutMs,
-                        .totalTimeoutMs = kTotalTimeoutMs,
+                        .connectTimeoutMs = connectTimeoutMs,
+                        .totalTimeoutMs = totalTimeoutMs,
                         .maxBodyBytes = maxBytes};
     // The id is known only after Get returns; the reply always comes in a later frame.
     auto slot = std::make_shared<uint64_t>(0);

@@ -34,6 +34,9 @@ class HttpsClient : public Component {
     BoolCallback onGETResponse;
     BoolCallback onTextureResponse;
     std::string url;
+    // Limits of this requester's requests, in milliseconds.
+    int connectTimeoutMs = kConnectTimeoutMs;
+    int totalTimeoutMs = kTotalTimeoutMs;
 
     void sendGETRequest(const std::string& requestUrl, bool isResponseJson);
     void sendTextureRequest(const std::string& requestUrl);

@@ -111,7 +111,7 @@ TEST_F(HttpsClientTest, EveryFailureIsOneClearErrorLineAndAFalseOutcome) {
     EXPECT_EQ(server.targets().size(), std::size(cases)) << "no redirect was followed";
 }
 
-TEST_F(HttpsClientTest, ASlowServerTimesOutWithoutBlockingAFrame) {
+TEST_F(HttpsClientTest, ASlowReplyNeverBlocksAFrameAndEndsWithItsRequester) {
     server.Handle([](const Request&) { return Response{.body = "{}", .delayMs = 30000}; });
     std::optional<bool> outcome;
     probe->onGETResponse = [&](bool ok) { outcome = ok; };
@@ -126,6 +126,13 @@ TEST_F(HttpsClientTest, ASlowServerTimesOutWithoutBlockingAFrame) {
     EXPECT_EQ(probe->requestsInFlight(), 0u);
     Advance(0.2f);
     EXPECT_FALSE(outcome);
+}
+
+TEST_F(HttpsClientTest, ASlowServerPastTheTimeoutIsAFailedRequest) {
+    server.Handle([](const Request&) { return Response{.body = "{}", .delayMs = 30000}; });
+    probe->totalTimeoutMs = 150;
+    EXPECT_EQ(Get("/slow"), false);
+    EXPECT_TRUE(Logged("[ZORVAN] E : Https GET request FAIL : Operation timed out"));
 }
 
 TEST_F(HttpsClientTest, EachRequestReportsToTheCallbackSetWhenItWasSent) {
