@@ -13,6 +13,8 @@
 #include "clientlib/session/SessionLifeCycle.h"
 #include "clientlib/session/UUIDLoader.h"
 #include "engine/storage/SettingsStore.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "platform/Platform.h"
 
@@ -101,6 +103,11 @@ void PrivacyPopup::replaceDescription(const std::string& newDescription) {
         // The server's words are shown as they are: no markup of its own reaches the text.
         descriptionText->supportRichText = false;
         descriptionText->text = description_;
+        // The text as tall as it reads, and room below it to scroll its last lines clear of the frame.
+        auto* field = static_cast<UI::RectTransform*>(descriptionText->transform());
+        const float height = descriptionText->preferredHeight();
+        field->SetSizeDelta({field->sizeDelta().x, height});
+        if (scrollMe) scrollMe->SetSizeDelta({scrollMe->sizeDelta().x, height + kScrollRoom});
     }
 }
 
@@ -109,6 +116,7 @@ void PrivacyPopup::playShowWindow() {
     CrossPromotion::hasAgreed = true;
     if (waitPopupGO) waitPopupGO->SetActive(false);
     if (frame) frame->SetActive(true);
+    if (scroll) scroll->SetVerticalNormalizedPosition(1.f);
 }
 
 void PrivacyPopup::hideWindowWithAgreement() {

@@ -15,8 +15,10 @@
 #include "engine/core/Object.h"
 
 namespace UI {
+class RectTransform;
+class ScrollRect;
 class Text;
-}
+}  // namespace UI
 
 namespace Zorvan {
 class TextTool;
@@ -35,6 +37,7 @@ class PrivacyPopup : public Component {
     static constexpr const char* PRIVACY_POLICY = "privacyPolicy";
     static constexpr float kAdvertisingIdPoll = 0.1f;
     static constexpr float kHideDelay = 0.5f;
+    static constexpr float kScrollRoom = 500.f;  // canvas units below the text
     // The regions that are asked for consent. The game may correct the list (it is plain data).
     static inline std::vector<std::string> EU_CODES = {
         "AT", "BE", "BG", "HR", "CY", "CZ", "DK", "EE", "FI", "FR", "DE", "GR", "HU",  "IE",  "IT",  "LV",
@@ -44,6 +47,8 @@ class PrivacyPopup : public Component {
     Ref<GameObject> waitPopupGO;  // the refusal window
     Ref<GameObject> thirdParties;
     Ref<UI::Text> descriptionText;
+    Ref<UI::RectTransform> scrollMe;  // the scrolled content that holds the text
+    Ref<UI::ScrollRect> scroll;
     Ref<TurnOnOffWindow> turnOnOffWindow;
     Ref<Http::TextLoader> textLoader;
     int privacyPolicyVersion = 0;

@@ -24,6 +24,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 
 namespace Scenes {
@@ -96,7 +97,18 @@ void BuildConsentWindow(Transform* canvas, Zorvan::CrossPromotion* controller,
     popup->frame = frame;
     MakeTitle(frame->transform(), "Privacy Policy");
     UI::RectTransform* box = SceneKit::MakeRect("InnerTextBox", frame->transform(), kLook.text);
-    popup->descriptionText = MakeBody("Description", box, {.size = {0.f, 0.f}, .stretch = true}, "");
+    UI::RectTransform* content = SceneKit::MakeRect(
+        "Content", box,
+        {.anchor = {0.5f, 1.f}, .size = {kLook.text.size.x, kLook.text.size.y}, .pivot = {0.5f, 1.f}});
+    auto* scroll = box->gameObject()->AddComponent<UI::ScrollRect>();
+    scroll->content = content;
+    scroll->horizontal = false;
+    scroll->movementType = UI::ScrollRect::MovementType::Clamped;
+    popup->scroll = scroll;
+    popup->scrollMe = content;
+    popup->descriptionText =
+        MakeBody("Description", content,
+                 {.anchor = {0.5f, 1.f}, .size = {kLook.text.size.x, 0.f}, .pivot = {0.5f, 1.f}}, "");
     MakeChoice("Disagree", frame->transform(), kLook.left, Palette::Steel, "Disagree", popup,
                [popup] { popup->showWaitWindow(); });
     MakeChoice("Agree", frame->transform(), kLook.right, Palette::Green, "Agree", popup,
