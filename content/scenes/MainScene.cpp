@@ -14,6 +14,7 @@
 #include "content/scenes/SkinRow.h"
 #include "content/scenes/StageSpine.h"
 #include "content/scenes/TutorialGuide.h"
+#include "content/scenes/ZorvanLibrary.h"
 #include "core/framework/PoolMgr.h"
 #include "core/framework/TimeMgr.h"
 #include "engine/audio/AudioClip.h"
@@ -67,6 +68,7 @@ void BuildMain() {
     RaiseStageDialogs();
     BuildTutorialGuide();
     BuildMainMusic();
+    BuildZorvanLibrary();
 }
 
 }  // namespace Scenes

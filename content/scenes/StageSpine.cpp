@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "clientlib/tracking/ZorvanTracker.h"
 #include "content/art/IconArt.h"
 #include "content/art/Palette.h"
 #include "content/art/PanelArt.h"
@@ -252,7 +253,8 @@ Managers BuildManagers() {
     m.worlds->worlds = std::move(worldData.worlds);
 
     GameObject::Create("AnalyticsMgr")->AddComponent<AnalyticsMgr>();
-    GameObject::Create("AdMgr")->AddComponent<AdMgr>();
+    GameObject* adMgr = GameObject::Create("AdMgr");
+    adMgr->AddComponent<AdMgr>()->tracker = adMgr->AddComponent<Zorvan::Event::ZorvanTracker>();
     // The ads wrapper lives for the process: the first "Main" makes it.
     if (GameObject::FindObjectsOfType<AdsCommunicator>(true).empty())
         GameObject::Create("AdsCommunicator")->AddComponent<AdsCommunicator>();

@@ -40,6 +40,13 @@ void Image::SetPixel(int x, int y, Color32 c) {
     pixels_[static_cast<size_t>(x) + static_cast<size_t>(y) * width_] = c;
 }
 
+bool Image::ReadSize(std::span<const uint8_t> bytes, int& width, int& height) {
+    int channels = 0;
+    if (bytes.empty() || bytes.size() > static_cast<size_t>(INT32_MAX)) return false;
+    return stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels) !=
+           0;
+}
+
 std::optional<Image> Image::Decode(std::span<const uint8_t> bytes, std::string* error) {
     if (bytes.empty()) {
         SetError(error, "no image data");

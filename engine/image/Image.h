@@ -29,6 +29,8 @@ class Image {
 
     // PNG or JPEG bytes (anything stb_image reads) to RGBA8.
     static std::optional<Image> Decode(std::span<const uint8_t> bytes, std::string* error = nullptr);
+    // The picture's size from its header alone, without decoding it; false when it is not readable.
+    static bool ReadSize(std::span<const uint8_t> bytes, int& width, int& height);
     static std::optional<Image> Load(const std::string& path, std::string* error = nullptr);
     // PNG bytes; empty when the image is empty or encoding fails.
     std::vector<uint8_t> EncodePng() const;

@@ -1,5 +1,6 @@
 #include "lobby/ads/AdMgr.h"
 
+#include "clientlib/tracking/ZorvanTracker.h"
 #include "engine/core/Log.h"
 #include "engine/storage/SecurePrefs.h"
 #include "lobby/ads/AdsCommunicator.h"
@@ -17,8 +18,9 @@ void AdMgr::ShowRewardVideo(AdRewardCallback callBack, KeyState& keyState) {
     }
     std::string unit = keyState.key;
     wrapper->showVideo(
-        [callBack, unit] {
+        [callBack, unit, seen = tracker] {
             if (callBack) callBack();
+            if (seen) seen->triggerSeeAdsReward();
             if (AnalyticsMgr* analytics = AnalyticsMgr::Instance())
                 analytics->analytics.LogEvent("ADs", "RV", unit, 1);
         },

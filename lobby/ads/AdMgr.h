@@ -3,16 +3,23 @@
 //
 // ShowRewardVideo(callback, unit): with the stored flag "BuyNoAds" the callback runs at once and no video
 // is shown. Otherwise the video of `unit` (AdsCommunicator.rv_clear) is shown through the ads wrapper, and
-// once it has been watched to the end the callback runs, followed by the analytics event ("ADs", "RV", the
-// unit id, 1). When the unit has no video ready, or there is no wrapper (logged), the wrapper only asks for
-// one: nothing runs and nothing is reported, so the caller's screen stays as it was.
-// Main thread only.
+// once it has been watched to the end the callback runs, followed by the tracker's ad-seen event and the
+// analytics event ("ADs", "RV", the unit id, 1). When the unit has no video ready, or there is no wrapper
+// (logged), the wrapper only asks for one: nothing runs and nothing is reported, so the caller's screen stays
+// as it was. Main thread only.
 #pragma once
 
 #include "core/framework/Singleton.h"
+#include "engine/core/Object.h"
 #include "lobby/ads/KeyState.h"
+
+namespace Zorvan::Event {
+class ZorvanTracker;
+}
 
 class AdMgr : public Singleton<AdMgr> {
   public:
+    // Told of every rewarded video watched to the end, after the callback (optional).
+    Ref<Zorvan::Event::ZorvanTracker> tracker;
     void ShowRewardVideo(AdRewardCallback callBack, KeyState& keyState);
 };

@@ -2,13 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include "clientlib/http/Config.h"
+#include "clientlib/tracking/TrackingEventBridge.h"
+#include "clientlib/tracking/ZorvanTracker.h"
+#include "engine/net/HttpClient.h"
 #include "engine/storage/SecurePrefs.h"
+#include "engine/storage/SettingsStore.h"
 #include "lobby/ads/AdsCommunicator.h"
 #include "lobby/services/AnalyticsMgr.h"
 #include "platform/Platform.h"
 #include "platform/testing/RecordingAds.h"
 #include "platform/testing/RecordingAnalytics.h"
 #include "tests/support/HeadlessFixture.h"
+#include "tests/support/LocalHttpServer.h"
+#include "tests/support/RealTimePump.h"
 
 namespace {
 
@@ -90,6 +97,22 @@ TEST_F(AdMgrTest, AdsBoughtOffGrantAtOnce) {
     EXPECT_EQ(rewards, 1);
     EXPECT_EQ(ads->Count("Show"), 0u);
     EXPECT_EQ(AdEvents(), 0u);
+}
+
+TEST_F(AdMgrTest, AWatchedVideoIsReportedToTheBackEndByItsTracker) {
+    LocalHttpServer server;
+    server.Handle([](const LocalHttpServer::Request&) { return LocalHttpServer::Response{.body = ""}; });
+    Zorvan::Config::Apply({.host = server.base(), .gameId = 7});
+    SettingsStore::Default().SetString("zorvanUUID", "u");
+    MakeWith<Zorvan::Event::TrackingEventBridge>("TrackingEventBridge");
+    front->tracker = front->gameObject()->AddComponent<Zorvan::Event::ZorvanTracker>();
+    Load();
+    Show();
+    ads->rewardReceived.Raise(unit(), "reward", 1.f);
+    PumpUntil(*engine, [this] { return engine->System<HttpClient>().pending() == 0; });
+    Zorvan::Config::Apply({});
+    EXPECT_EQ(rewards, 1);
+    EXPECT_EQ(server.targets(), std::vector<std::string>{"/v3/l/7/u/ad/r"});
 }
 
 }  // namespace
