@@ -5,6 +5,11 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "clientlib/http/Config.h"
+#include "clientlib/promo/CP.h"
+#include "clientlib/promo/CrossPromotion.h"
+#include "clientlib/session/PromotionData.h"
+#include "clientlib/session/UUIDLoader.h"
 #include "content/Content.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
@@ -79,6 +84,14 @@ JourneyGame::~JourneyGame() {
     // The next game opens its store afresh, as a new process would.
     SettingsStore::Reset();
     SceneManager::ClearRegistry();
+    // The in-house library's run-wide state, which a new process starts without.
+    Zorvan::CP::isFirst = true;
+    Zorvan::CrossPromotion::hasAgreed = true;
+    Zorvan::UUIDLoader::uuid.clear();
+    Zorvan::UUIDLoader::advertisingId.clear();
+    Zorvan::UUIDLoader::isTrackingEnabled = false;
+    Zorvan::PromotionData::Reset();
+    Zorvan::Config::Apply({});
 }
 
 double JourneyGame::now() const {
