@@ -5,10 +5,13 @@
 // on the same folder does not ask again.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/storage/SettingsStore.h"
@@ -26,6 +29,18 @@ using Response = LocalHttpServer::Response;
 
 constexpr const char* kZeroId = "/00000000-0000-0000-0000-000000000000";
 constexpr float kTutorialLimit = 240.f;
+
+// Frames at the pace of the wall clock, as the game runs on a player's machine, until `pred` holds: the
+// back end's replies take real time, however fast the frames are stepped here.
+bool UntilPaced(JourneyGame& game, const std::function<bool()>& pred, float maxSeconds) {
+    return game.Until(
+        [&] {
+            if (pred()) return true;
+            std::this_thread::sleep_for(std::chrono::duration<float>(JourneyGame::kFrame));
+            return false;
+        },
+        maxSeconds);
+}
 
 // An environment variable set for the test, and put back as it was.
 class ScopedEnv {
@@ -88,7 +103,8 @@ class ConsentJourney : public ::testing::Test {
         ASSERT_TRUE(JourneyLook::PlayStage(game, player, kTutorialLimit, nullptr, nullptr, label,
                                            JourneyOutput() / (label + "-tutorial")));
         ASSERT_TRUE(game.TapText("LOBBY") || game.TapText("RESTART"));
-        ASSERT_TRUE(game.Until([&] { return game.FindText("Agree").has_value(); }, 20.f))
+        ASSERT_TRUE(UntilPaced(
+            game, [&] { return game.FindText("Agree").has_value(); }, 20.f))
             << "the consent window opens in the lobby";
         EXPECT_TRUE(game.FindPrompt("Privacy Policy"));
         EXPECT_TRUE(game.FindPrompt("We keep your game running."));
@@ -112,8 +128,8 @@ class ConsentJourney : public ::testing::Test {
         JourneyGame game(data);
         ASSERT_TRUE(game.Until([&] { return game.FindText("START").has_value(); }, 30.f));
         // Long enough for the back end's replies to come and any window to open.
-        game.Wait(3.f);
-        EXPECT_FALSE(WindowShows(game));
+        EXPECT_FALSE(UntilPaced(
+            game, [&] { return WindowShows(game); }, 3.f));
         EXPECT_TRUE(game.FindText("START"));
         EXPECT_EQ(Sent("/v3/privacyPolicy").size(), asked) << "the policy is not fetched to ask again";
     }
@@ -132,7 +148,8 @@ TEST_F(ConsentJourney, AgreeingInTheLobbyRegistersTheDeviceAndIsNotAskedAgain) {
         ToTheConsentWindow(game, "consent-agree");
         if (HasFatalFailure()) return;
         ASSERT_TRUE(game.TapText("Agree"));
-        ASSERT_TRUE(game.Until([&] { return !WindowShows(game) && !StoredDevice().empty(); }, 10.f))
+        ASSERT_TRUE(UntilPaced(
+            game, [&] { return !WindowShows(game) && !StoredDevice().empty(); }, 10.f))
             << "the window closes and the device is registered";
         EXPECT_EQ(StoredConsent(), 1);
         EXPECT_EQ(StoredDevice(), "u-9");
@@ -157,7 +174,8 @@ TEST_F(ConsentJourney, RefusingInTheLobbySendsNoAdvertisingIdAndIsNotAskedAgain)
         EXPECT_FALSE(game.FindText("Agree"));
         game.Screenshot(JourneyOutput() / "consent-refuse-02-explained.png");
         ASSERT_TRUE(game.TapText("Continue"));
-        ASSERT_TRUE(game.Until([&] { return !WindowShows(game) && !Sent("/i/android/").empty(); }, 10.f));
+        ASSERT_TRUE(UntilPaced(
+            game, [&] { return !WindowShows(game) && !Sent("/i/android/").empty(); }, 10.f));
         EXPECT_EQ(StoredConsent(), 0);
         EXPECT_TRUE(game.Until([&] { return game.FindText("START").has_value(); }, 5.f));
     }
