@@ -32,7 +32,8 @@ namespace {
 using SceneKit::Placement;
 
 struct RowLayout {
-    Placement row{.anchor = {0.5f, 1.f}, .position = {0.f, -300.f}, .size = {760.f, 210.f}};
+    // Under the lobby's stage label.
+    Placement row{.anchor = {0.5f, 1.f}, .position = {0.f, -420.f}, .size = {760.f, 210.f}};
     Placement title{.anchor = {0.5f, 1.f}, .position = {0.f, -20.f}, .size = {760.f, 50.f}};
     Vector2 slotSize{165.f, 145.f};
     float slotStep = 180.f;
@@ -43,7 +44,8 @@ struct RowLayout {
 const RowLayout kRow{};
 
 struct StripLayout {
-    Placement strip{.anchor = {0.5f, 1.f}, .position = {0.f, -260.f}, .size = {560.f, 150.f}};
+    // Under the stage label, above the reload row.
+    Placement strip{.anchor = {0.5f, 1.f}, .position = {0.f, -380.f}, .size = {560.f, 150.f}};
     // Wide transparent items so the strip's negative spacing lays the icons 130 apart.
     Vector2 itemSize{330.f, 150.f};
     float iconSize = 100.f;
