@@ -30,6 +30,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -293,6 +294,9 @@ void BuildStageTitle(const Scene& s) {
         SceneKit::MakeImage("StagePanel", s.hud, kLayout.stagePanel, Color(0.f, 0.f, 0.f, 0.5f));
     plate->raycastTarget = false;
     UI::Text* text = Label("StageText", plate->transform(), kFill, "", 72);
+    // Shown from the stage's first frame, not faded in with the rest of the HUD: it lies clear of the
+    // lobby's panels as they leave.
+    plate->gameObject()->AddComponent<UI::CanvasGroup>()->ignoreParentGroups = true;
     plate->gameObject()->SetActive(false);
     plate->gameObject()->AddComponent<StagePanel_UI>()->stageText = text;
     plate->gameObject()->SetActive(true);
