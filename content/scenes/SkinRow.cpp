@@ -8,6 +8,7 @@
 #include "content/art/Palette.h"
 #include "content/art/PanelArt.h"
 #include "content/scenes/SceneKit.h"
+#include "core/hud/EmptyRowPlate_UI.h"
 #include "core/stage/ButtonClick_UI.h"
 #include "core/turn/CannonAim.h"
 #include "core/tutorial/Tutorial.h"
@@ -170,6 +171,7 @@ RelayGroup_UI* BuildStrip(Transform* canvas) {
         itemRt->gameObject()->SetActive(false);
         relay->relayItems.push_back(item);
     }
+    plate->gameObject()->AddComponent<EmptyRowPlate_UI>()->plate = plate;
     plate->gameObject()->SetActive(false);
     return relay;
 }
