@@ -76,11 +76,19 @@ TEST(LayoutJourney, NoTextOverAnotherOrOffTheScreenAndNoPanelOverThePlayersPlane
         JourneyPlayer player(game);
         LayoutJourney look(game);
 
-        // The boot scene's wait shows the game's name.
+        // The boot scene's wait shows the game's name, and its moons pulse under the planet.
         game.Frame();
         EXPECT_EQ(game.scene(), "Boot");
         EXPECT_TRUE(game.FindPrompt("PLANETKEEP"));
-        game.Screenshot(JourneyOutput() / "layout-00-boot.png");
+        Image first = game.Screenshot(JourneyOutput() / "layout-00-boot.png");
+        look.Watch("boot", 0.3f);
+        ASSERT_EQ(game.scene(), "Boot");
+        Image later = game.Screenshot(JourneyOutput() / "layout-00-boot-later.png");
+        int changed = 0;
+        for (float x = 400.f; x <= 680.f; x += 2.f)
+            for (float y = 580.f; y <= 660.f; y += 2.f)
+                changed += JourneyGame::PixelAt(first, {x, y}) != JourneyGame::PixelAt(later, {x, y}) ? 1 : 0;
+        EXPECT_GT(changed, 10) << "the boot scene moves while it waits";
         look.Watch("boot and intro", 1.f);
         ASSERT_TRUE(game.Until([&] { return game.scene() == "Main"; }, 20.f)) << game.scene();
         look.Watch("the tutorial's start", 3.f);
