@@ -54,7 +54,8 @@ struct Layout {
                          .position = {-20.f, kSlides.shopButtonStage},
                          .size = {200.f, 110.f},
                          .pivot = {1.f, 0.5f}};
-    Placement storePackage{.position = {kSlides.storePackage.hidden, 0.f}, .size = {820.f, 1200.f}};
+    // Under the skin row and left of the settings column, which stay while it is open.
+    Placement storePackage{.position = {kSlides.storePackage.hidden, -80.f}, .size = {760.f, 1000.f}};
     Placement infinityStart{.position = {0.f, kSlides.playButton.shown}, .size = {440.f, 160.f}};
     // Above the stage selector's left arrow, left of the stage progress.
     Placement backButton{.anchor = {0.f, 1.f}, .position = {85.f, -150.f}, .size = {140.f, 80.f}};
@@ -211,9 +212,9 @@ void BuildShop(Transform* canvas, Animation_UI* animation) {
     UI::Image* panel = SceneKit::MakeImage(
         "StorePackagePanel", canvas, kLayout.storePackage, Color::white(),
         SceneKit::SpriteOf(PanelArt::Panel(180, 240, 24, Palette::Night, Palette::Steel, 4)));
-    SceneKit::MakeText("Title", panel->transform(), {.position = {0.f, 500.f}, .size = {800.f, 100.f}},
+    SceneKit::MakeText("Title", panel->transform(), {.position = {0.f, 400.f}, .size = {700.f, 100.f}},
                        "PACKAGES", 72, Palette::Gold);
-    MakeButton("CloseButton", panel->transform(), {.position = {0.f, -500.f}, .size = {340.f, 120.f}},
+    MakeButton("CloseButton", panel->transform(), {.position = {0.f, -400.f}, .size = {340.f, 120.f}},
                Palette::Dusk, "CLOSE", animation, [animation] { animation->HideStorePackage(); });
     animation->storePackageRt = panel->rectTransform();
 }

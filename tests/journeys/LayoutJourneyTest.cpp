@@ -1,6 +1,7 @@
 // The screens as a new player reads them, sampled every 0.1 s of play on a fresh data folder: the boot
-// scene, the tutorial's start, its result panel, the lobby, the START transition, play, a window turned to
-// 4:3 and to 16:9 (the frame letterboxed), and the first stage's result panel. At every sample no two
+// scene, the tutorial's start, its result panel, the lobby and its store, the START transition, play, a
+// window turned to 4:3 and to 16:9 (the frame letterboxed), the pause panel, and the first stage's result
+// panel. At every sample no two
 // texts are drawn over each other, none leaves the screen, and no panel lies over the player's planet;
 // the screenshots of the lobby, the START transition, play and the result panel show the planet whole.
 #include <gtest/gtest.h>
@@ -30,15 +31,16 @@ class LayoutJourney {
     explicit LayoutJourney(JourneyGame& game) : game_(game) {}
 
     // Samples the screen every 0.1 s for `seconds`, noting each fault once with the first moment it showed.
-    void Watch(const std::string& phase, float seconds) {
+    // `modal`: a sheet over the lobby, which may hide the planet.
+    void Watch(const std::string& phase, float seconds, bool modal = false) {
         for (float t = 0.f; t < seconds; t += kSample) {
-            Look(phase);
+            Look(phase, modal);
             game_.Wait(kSample);
         }
     }
-    void Look(const std::string& phase) {
+    void Look(const std::string& phase, bool modal = false) {
         ++samples_;
-        for (const std::string& fault : JourneyLayout::Faults(game_, before_))
+        for (const std::string& fault : JourneyLayout::Faults(game_, before_, modal))
             if (!faults_.count(fault)) {
                 char at[32];
                 std::snprintf(at, sizeof at, "%.1f s", game_.now());
@@ -103,6 +105,12 @@ TEST(LayoutJourney, NoTextOverAnotherOrOffTheScreenAndNoPanelOverThePlayersPlane
         ASSERT_TRUE(game.Until([&] { return game.FindText("START").has_value(); }, 20.f));
         look.Watch("the lobby", 1.5f);
         look.Shot("02-lobby");
+        // The store's packages slide over the lobby and away again.
+        ASSERT_TRUE(game.TapText("SHOP"));
+        look.Watch("the store", 1.f, true);
+        game.Screenshot(JourneyOutput() / "layout-02-store.png");
+        ASSERT_TRUE(game.TapText("CLOSE"));
+        look.Watch("the store closing", 1.f, true);
 
         // START: the lobby leaves and the play HUD comes, sampled throughout; three moments shot.
         ASSERT_TRUE(game.TapText("START"));
@@ -123,6 +131,14 @@ TEST(LayoutJourney, NoTextOverAnotherOrOffTheScreenAndNoPanelOverThePlayersPlane
             game.Screenshot(JourneyOutput() / (std::string("layout-07-play-") + name + ".png"));
         }
         render.SetTargetSize(RenderSystem::kDefaultWidth, RenderSystem::kDefaultHeight);
+        look.Watch("play at 9:16", 0.5f);
+
+        // The pause panel over play, and back.
+        ASSERT_TRUE(game.TapText("II"));
+        look.Watch("the pause panel", 0.5f);
+        game.Screenshot(JourneyOutput() / "layout-07-pause.png");
+        ASSERT_TRUE(game.TapText("RESUME"));
+        look.Watch("play after the pause", 0.5f);
 
         ASSERT_TRUE(JourneyLook::PlayStage(game, player, kStageLimit, nullptr, nullptr, "layout-stage",
                                            JourneyOutput() / "layout-stage1"));

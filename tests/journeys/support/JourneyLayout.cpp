@@ -125,7 +125,7 @@ std::optional<Box> PlayerPlanet(JourneyGame& game) {
     return box;
 }
 
-std::vector<std::string> Faults(JourneyGame& game, const std::vector<Drawn>& before) {
+std::vector<std::string> Faults(JourneyGame& game, const std::vector<Drawn>& before, bool modal) {
     std::vector<std::string> faults;
     std::vector<Drawn> texts;
     // A text wholly past the screen's edge is not drawn (a panel put away there).
@@ -146,6 +146,7 @@ std::vector<std::string> Faults(JourneyGame& game, const std::vector<Drawn>& bef
                 faults.push_back("\"" + texts[i].text + "\" (" + texts[i].path + ") over \"" + texts[j].text +
                                  "\" (" + texts[j].path + ")");
     }
+    if (modal) return faults;
     if (std::optional<Box> planet = PlayerPlanet(game))
         for (const Drawn& panel : Panels())
             if (panel.box.Overlaps(*planet))

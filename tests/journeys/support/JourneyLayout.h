@@ -40,9 +40,9 @@ std::vector<Drawn> Panels();
 std::optional<Box> PlayerPlanet(JourneyGame& game);
 
 // What is wrong with the screen now, one line per fault: two texts over each other, a text at rest partly
-// outside the screen, a panel over the player's planet. `before`: the texts of the previous look (a text
-// that moved since then is sliding).
-std::vector<std::string> Faults(JourneyGame& game, const std::vector<Drawn>& before);
+// outside the screen, a panel over the player's planet (unless `modal`: a sheet over the lobby may hide
+// it). `before`: the texts of the previous look (a text that moved since then is sliding).
+std::vector<std::string> Faults(JourneyGame& game, const std::vector<Drawn>& before, bool modal = false);
 
 // Of points spread over the planet's skin ring, the share whose colour in `frame` is the skin's own
 // (its texture's texel there), over the whole ring and over its lowest band, the lesser: 1 when nothing
