@@ -29,12 +29,15 @@ Tween* Slide(const Ref<UI::RectTransform>& rt, Axis axis, float to,
     return nullptr;
 }
 
+UI::CanvasGroup* GroupOf(GameObject* object) {
+    auto* group = object->GetComponent<UI::CanvasGroup>();
+    return group ? group : object->AddComponent<UI::CanvasGroup>();
+}
+
 // Fades the element out during the lobby's delay, so that it has left the screen before the play HUD
 // fades in and never slides through the field.
 void FadeOut(GameObject* object) {
-    auto* group = object->GetComponent<UI::CanvasGroup>();
-    if (!group) group = object->AddComponent<UI::CanvasGroup>();
-    UI::DOFade(group, 0.f, Animation_UI::kSlideDelay);
+    UI::DOFade(GroupOf(object), 0.f, Animation_UI::kSlideDelay);
 }
 
 // Slides out after the lobby's delay; the element is deactivated once out.
@@ -78,12 +81,16 @@ void Animation_UI::Start() {
 
 // --- Single moves ------------------------------------------------------------------------------------------
 
+// The progress slides up past the wallet row: it fades as it goes, so its number never crosses the wallet's.
 void Animation_UI::OpenProgress() {
-    if (!InfinityModeMgr::IsInfinityMode()) Slide(progressRt, Axis::AnchoredY, kS.progress.shown);
+    if (InfinityModeMgr::IsInfinityMode()) return;
+    Slide(progressRt, Axis::AnchoredY, kS.progress.shown);
+    if (progressRt) UI::DOFade(GroupOf(progressRt->gameObject()), 1.f, kSlideTime);
 }
 
 void Animation_UI::HideProgress() {
     Slide(progressRt, Axis::AnchoredY, kS.progress.hidden);
+    if (progressRt) UI::DOFade(GroupOf(progressRt->gameObject()), 0.f, kSlideTime / 2.f);
 }
 
 void Animation_UI::OpenRankingButton() {
