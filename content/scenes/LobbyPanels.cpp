@@ -8,6 +8,7 @@
 #include "content/art/IconArt.h"
 #include "content/art/Palette.h"
 #include "content/art/PanelArt.h"
+#include "content/art/SettingIcons.h"
 #include "content/scenes/SceneKit.h"
 #include "core/anim/Animation_UI.h"
 #include "core/endless/InfinityModeMgr.h"
@@ -30,7 +31,13 @@ constexpr const LobbySlides& kSlides = Animation_UI::kSlides;
 
 // Resting places: hidden where the first frame slides an element in, shown where it stays.
 struct Layout {
-    Placement setting{.position = {kSlides.setting.hidden, -150.f}, .size = {120.f, 560.f}};
+    Placement setting{.position = {kSlides.setting.hidden, -150.f}, .size = {150.f, 600.f}};
+    // Each setting: an icon with its word under it.
+    Vector2 settingIcon{90.f, 90.f};
+    Placement settingWord{.anchor = {0.5f, 0.f}, .position = {0.f, -22.f}, .size = {150.f, 34.f}};
+    int settingWordSize = 22;
+    float settingTop = 210.f;
+    float settingStep = 140.f;
     Placement progress{.anchor = {0.5f, 1.f},
                        .position = {0.f, kSlides.progress.hidden},
                        .size = {760.f, 40.f},
@@ -47,9 +54,11 @@ struct Layout {
                          .position = {-20.f, kSlides.shopButtonStage},
                          .size = {200.f, 110.f},
                          .pivot = {1.f, 0.5f}};
-    Placement storePackage{.position = {kSlides.storePackage.hidden, 0.f}, .size = {820.f, 1200.f}};
+    // Under the skin row and left of the settings column, which stay while it is open.
+    Placement storePackage{.position = {kSlides.storePackage.hidden, -80.f}, .size = {760.f, 1000.f}};
     Placement infinityStart{.position = {0.f, kSlides.playButton.shown}, .size = {440.f, 160.f}};
-    Placement backButton{.anchor = {0.f, 1.f}, .position = {80.f, -200.f}, .size = {110.f, 110.f}};
+    // Above the stage selector's left arrow, left of the stage progress.
+    Placement backButton{.anchor = {0.f, 1.f}, .position = {85.f, -150.f}, .size = {140.f, 80.f}};
     Placement backPreview{.anchor = {0.f, 1.f}, .position = {120.f, -320.f}, .size = {200.f, 110.f}};
     int stageNodes = 10;
 };
@@ -82,19 +91,30 @@ void BuildSettings(Transform* canvas, Animation_UI* animation, ButtonClick_UI* b
         SceneKit::MakeImage("SettingPanel", canvas, kLayout.setting, Color(0.f, 0.f, 0.f, 0.35f));
     struct Entry {
         const char* name;
-        const char* label;
+        const char* word;
+        SettingGlyph glyph;
+        Color32 plate;
         void (ButtonClick_UI::*click)();
     };
-    const Entry entries[] = {{"BgmButton", "M", &ButtonClick_UI::BgmButtonClicked},
-                             {"EffectButton", "FX", &ButtonClick_UI::EffectButtonClicked},
-                             {"VibrationButton", "V", &ButtonClick_UI::VibrationButtonClicked},
-                             {"CreditButton", "C", &ButtonClick_UI::CreditButtonClicked}};
-    float y = 200.f;
+    const Entry entries[] = {
+        {"BgmButton", "MUSIC", SettingGlyph::Music, Palette::Violet, &ButtonClick_UI::BgmButtonClicked},
+        {"EffectButton", "EFFECTS", SettingGlyph::Effects, Palette::Teal,
+         &ButtonClick_UI::EffectButtonClicked},
+        {"VibrationButton", "VIBRATION", SettingGlyph::Vibration, Palette::Orange,
+         &ButtonClick_UI::VibrationButtonClicked},
+        {"CreditButton", "CREDITS", SettingGlyph::Credits, Palette::Steel,
+         &ButtonClick_UI::CreditButtonClicked}};
+    float y = kLayout.settingTop;
     for (const Entry& e : entries) {
         auto click = e.click;
-        MakeButton(e.name, panel->transform(), {.position = {0.f, y}, .size = {100.f, 100.f}}, Palette::Steel,
-                   e.label, buttons, [buttons, click] { (buttons->*click)(); });
-        y -= 130.f;
+        UI::Image* icon = SceneKit::MakeImage(
+            e.name, panel->transform(), {.position = {0.f, y}, .size = kLayout.settingIcon}, Color::white(),
+            SceneKit::SpriteOf(SettingIcons::Icon(64, e.glyph, e.plate)));
+        icon->gameObject()->AddComponent<UI::Button>()->onClick.Add([buttons, click] { (buttons->*click)(); },
+                                                                    buttons);
+        SceneKit::MakeText("Word", icon->transform(), kLayout.settingWord, e.word, kLayout.settingWordSize,
+                           Palette::Mist);
+        y -= kLayout.settingStep;
     }
     animation->settingRt = panel->rectTransform();
 }
@@ -192,15 +212,15 @@ void BuildShop(Transform* canvas, Animation_UI* animation) {
     UI::Image* panel = SceneKit::MakeImage(
         "StorePackagePanel", canvas, kLayout.storePackage, Color::white(),
         SceneKit::SpriteOf(PanelArt::Panel(180, 240, 24, Palette::Night, Palette::Steel, 4)));
-    SceneKit::MakeText("Title", panel->transform(), {.position = {0.f, 500.f}, .size = {800.f, 100.f}},
+    SceneKit::MakeText("Title", panel->transform(), {.position = {0.f, 400.f}, .size = {700.f, 100.f}},
                        "PACKAGES", 72, Palette::Gold);
-    MakeButton("CloseButton", panel->transform(), {.position = {0.f, -500.f}, .size = {340.f, 120.f}},
+    MakeButton("CloseButton", panel->transform(), {.position = {0.f, -400.f}, .size = {340.f, 120.f}},
                Palette::Dusk, "CLOSE", animation, [animation] { animation->HideStorePackage(); });
     animation->storePackageRt = panel->rectTransform();
 }
 
 void BuildBackButtons(Transform* canvas, Animation_UI* animation, ButtonClick_UI* buttons) {
-    UI::Button* back = MakeButton("BackButton", canvas, kLayout.backButton, Palette::Steel, "<", buttons,
+    UI::Button* back = MakeButton("BackButton", canvas, kLayout.backButton, Palette::Steel, "BACK", buttons,
                                   [buttons] { buttons->BackButtonClicked(); });
     animation->backButton = back->gameObject();
     PreviewMgr* preview = GameObject::FindObjectOfType<PreviewMgr>(true);

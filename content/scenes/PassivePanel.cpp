@@ -9,6 +9,7 @@
 #include "content/art/PanelArt.h"
 #include "content/scenes/SceneKit.h"
 #include "core/hud/CoolTime_UI.h"
+#include "core/stage/StageMgr.h"
 #include "core/turn/CannonAim.h"
 #include "core/turn/VirtualJoystickCtrl.h"
 #include "core/tutorial/Tutorial.h"
@@ -26,6 +27,7 @@
 #include "lobby/hangar/EquipmentMgr.h"
 #include "lobby/passives/PassiveContentsButton_UI.h"
 #include "lobby/passives/PassiveEquipment.h"
+#include "lobby/passives/PassivePanelCover_UI.h"
 #include "lobby/passives/PassivePanel_UI.h"
 #include "weapons/abilities/Shield.h"
 
@@ -37,7 +39,8 @@ using SceneKit::Placement;
 struct Layout {
     Placement toggle{.anchor = {1.f, 0.f}, .position = {-110.f, 430.f}, .size = {170.f, 150.f}};
     Placement mark{.anchor = {0.f, 1.f}, .position = {10.f, -10.f}, .size = {56.f, 56.f}};
-    Placement panel{.anchor = {0.5f, 0.f}, .position = {0.f, 640.f}, .size = {1040.f, 190.f}};
+    // Clear above the player's planet.
+    Placement panel{.anchor = {0.5f, 0.f}, .position = {0.f, 700.f}, .size = {1040.f, 190.f}};
     Vector2 itemSize{170.f, 190.f};
     Vector2 buttonSize{160.f, 180.f};
     Placement buyPanel{.size = {720.f, 620.f}};
@@ -212,6 +215,10 @@ void BuildPassivePanel() {
     Built b = BuildPanel(hud, canvas->transform(), hub->passiveEquipment.get(),
                          GameObject::FindObjectOfType<VirtualJoystickCtrl>(true));
     WireHolder(hub->passiveEquipment.get(), b, hud);
+    // The result panels open over the row: it goes when they come.
+    if (StageMgr* stage = GameObject::FindObjectOfType<StageMgr>(true))
+        for (GameObject* dialog : {stage->stageResultPanel.get(), stage->failResultPanel.get()})
+            if (dialog) dialog->AddComponent<PassivePanelCover_UI>()->passivePanel = b.panel;
 }
 
 }  // namespace Scenes

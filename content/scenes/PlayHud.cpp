@@ -16,6 +16,7 @@
 #include "core/hud/CoolTime_UI.h"
 #include "core/hud/DamageIndicatorMgr_UI.h"
 #include "core/hud/ReloadEffectColorChanger_UI.h"
+#include "core/hud/ReloadSlotsShown_UI.h"
 #include "core/hud/Reloading_UI.h"
 #include "core/stage/StageMgr.h"
 #include "core/stage/StagePanel_UI.h"
@@ -29,6 +30,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -97,7 +99,8 @@ const ScoreTuning kScore{};
 // --- Layout (canvas units) -----------------------------------------------------------------------------
 
 struct Layout {
-    Placement turnTimePanel{.anchor = {0.5f, 0.f}, .position = {0.f, 150.f}, .size = {900.f, 70.f}};
+    // Low enough that the player's planet stands wholly above it.
+    Placement turnTimePanel{.anchor = {0.5f, 0.f}, .position = {0.f, 70.f}, .size = {900.f, 70.f}};
     float segmentGap = 8.f;
     Placement myTurnPanel{.position = {0.f, -300.f}, .size = {560.f, 130.f}};
     Placement iceTurnPanel{.anchor = {0.5f, 0.f}, .position = {0.f, 240.f}, .size = {320.f, 70.f}};
@@ -291,6 +294,9 @@ void BuildStageTitle(const Scene& s) {
         SceneKit::MakeImage("StagePanel", s.hud, kLayout.stagePanel, Color(0.f, 0.f, 0.f, 0.5f));
     plate->raycastTarget = false;
     UI::Text* text = Label("StageText", plate->transform(), kFill, "", 72);
+    // Shown from the stage's first frame, not faded in with the rest of the HUD: it lies clear of the
+    // lobby's panels as they leave.
+    plate->gameObject()->AddComponent<UI::CanvasGroup>()->ignoreParentGroups = true;
     plate->gameObject()->SetActive(false);
     plate->gameObject()->AddComponent<StagePanel_UI>()->stageText = text;
     plate->gameObject()->SetActive(true);
@@ -298,6 +304,7 @@ void BuildStageTitle(const Scene& s) {
 
 // One slot per mount: the item icon, its reload mask, the loaded effect and the reloading mark.
 void BuildReloadSlots(Transform* panel, ShooterEquipmentMgr* loadout, bool endless, Reloading_UI* reload) {
+    auto* shown = panel->gameObject()->AddComponent<ReloadSlotsShown_UI>();
     ShooterEquipment* mounts[] = {loadout ? loadout->main.get() : nullptr,
                                   loadout ? loadout->side_left.get() : nullptr,
                                   loadout ? loadout->side_right.get() : nullptr,
@@ -331,6 +338,7 @@ void BuildReloadSlots(Transform* panel, ShooterEquipmentMgr* loadout, bool endle
                                               Color::white(), IconSprite(IconShape::Circle, Palette::Red));
         mark->gameObject()->SetActive(false);
         for (UI::Image* image : {slot, item, mask, effect, mark}) image->raycastTarget = false;
+        shown->slots.push_back({slot->gameObject(), mask});
         if (reload) {
             reload->maskImages.push_back(mask);
             reload->reloadImages.push_back(mark);

@@ -8,6 +8,7 @@
 #include "content/art/Palette.h"
 #include "content/art/PanelArt.h"
 #include "content/scenes/SceneKit.h"
+#include "core/hud/EmptyRowPlate_UI.h"
 #include "core/stage/ButtonClick_UI.h"
 #include "core/turn/CannonAim.h"
 #include "core/tutorial/Tutorial.h"
@@ -32,7 +33,8 @@ namespace {
 using SceneKit::Placement;
 
 struct RowLayout {
-    Placement row{.anchor = {0.5f, 1.f}, .position = {0.f, -300.f}, .size = {760.f, 210.f}};
+    // Under the lobby's stage label.
+    Placement row{.anchor = {0.5f, 1.f}, .position = {0.f, -420.f}, .size = {760.f, 210.f}};
     Placement title{.anchor = {0.5f, 1.f}, .position = {0.f, -20.f}, .size = {760.f, 50.f}};
     Vector2 slotSize{165.f, 145.f};
     float slotStep = 180.f;
@@ -43,7 +45,8 @@ struct RowLayout {
 const RowLayout kRow{};
 
 struct StripLayout {
-    Placement strip{.anchor = {0.5f, 1.f}, .position = {0.f, -260.f}, .size = {560.f, 150.f}};
+    // Under the stage label, above the reload row.
+    Placement strip{.anchor = {0.5f, 1.f}, .position = {0.f, -380.f}, .size = {560.f, 150.f}};
     // Wide transparent items so the strip's negative spacing lays the icons 130 apart.
     Vector2 itemSize{330.f, 150.f};
     float iconSize = 100.f;
@@ -168,6 +171,7 @@ RelayGroup_UI* BuildStrip(Transform* canvas) {
         itemRt->gameObject()->SetActive(false);
         relay->relayItems.push_back(item);
     }
+    plate->gameObject()->AddComponent<EmptyRowPlate_UI>()->plate = plate;
     plate->gameObject()->SetActive(false);
     return relay;
 }

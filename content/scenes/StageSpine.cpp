@@ -95,6 +95,7 @@ struct Look {
     int walletSize = 44;
     int rowSize = 44;
     int buttonSize = 44;
+    int firstClearSize = 34;
 };
 const Look kLook{};
 
@@ -112,21 +113,25 @@ struct Layout {
     Placement rightArrow{.position = {350.f, 715.f}, .size = {90.f, 90.f}};
     Placement startButton{.position = {0.f, -550.f}, .size = {440.f, 160.f}};
     Placement dialog{.size = {900.f, 1300.f}};
+    // The clear panel stands above the player's planet: raised, and as tall as its rows need.
+    Placement clearDialog{.position = {0.f, 240.f}, .size = {900.f, 1060.f}};
+    // Its shade leaves the planet's strip at the bottom of the screen undimmed.
+    Placement clearShade{.position = {0.f, 320.f}, .size = {0.f, -640.f}, .stretch = true};
     Placement smallDialog{.size = {860.f, 700.f}};
     Placement title{.position = {0.f, 520.f}, .size = {820.f, 110.f}};
     // The clear panel's stars sit inside its top, the title under them.
-    Placement clearTitle{.position = {0.f, 420.f}, .size = {820.f, 110.f}};
-    Placement clearStars{.position = {0.f, 565.f}, .size = {600.f, 120.f}};
+    Placement clearTitle{.position = {0.f, 380.f}, .size = {820.f, 110.f}};
+    Placement clearStars{.position = {0.f, 720.f}, .size = {600.f, 120.f}};
     float clearStarStep = 200.f;
     float clearStarSize = 100.f;
-    float firstRowY = 320.f;
-    float rowStep = 130.f;
+    float firstRowY = 250.f;
+    float rowStep = 110.f;
     Placement totals{.position = {0.f, -90.f}, .size = {820.f, 110.f}};
-    Placement adsInfo{.position = {0.f, -220.f}, .size = {820.f, 90.f}};
-    Placement doubleReward{.position = {0.f, -370.f}, .size = {460.f, 130.f}};
-    Placement balloon{.position = {250.f, -290.f}, .size = {150.f, 70.f}};
-    Placement leftButton{.position = {-200.f, -540.f}, .size = {340.f, 130.f}};
-    Placement rightButton{.position = {200.f, -540.f}, .size = {340.f, 130.f}};
+    Placement adsInfo{.position = {0.f, -195.f}, .size = {820.f, 90.f}};
+    Placement doubleReward{.position = {0.f, -310.f}, .size = {460.f, 130.f}};
+    Placement balloon{.position = {250.f, -245.f}, .size = {150.f, 70.f}};
+    Placement leftButton{.position = {-200.f, -445.f}, .size = {340.f, 130.f}};
+    Placement rightButton{.position = {200.f, -445.f}, .size = {340.f, 130.f}};
     Placement continueButton{.position = {0.f, -230.f}, .size = {480.f, 150.f}};
     Placement wheelBoard{.position = {0.f, 40.f}, .size = {760.f, 760.f}};
     float wheelRadius = 270.f;
@@ -166,9 +171,12 @@ UI::Button* MakeButton(const std::string& name, Transform* parent, const Placeme
     return button;
 }
 
-// A full-screen dimmer holding a panel; hidden until the flow shows it.
-UI::RectTransform* MakeDialog(const std::string& name, Transform* canvas, const Placement& at) {
-    UI::Image* dim = SceneKit::MakeImage(name, canvas, kFill, kLook.dim);
+// A full-screen dimmer holding a panel; hidden until the flow shows it. With `shade`, the dimmer only takes
+// the presses and the shade, a part of the screen, is what darkens.
+UI::RectTransform* MakeDialog(const std::string& name, Transform* canvas, const Placement& at,
+                              const Placement* shade = nullptr) {
+    UI::Image* dim = SceneKit::MakeImage(name, canvas, kFill, shade ? Color::clear() : kLook.dim);
+    if (shade) SceneKit::MakeImage("Shade", dim->transform(), *shade, kLook.dim)->raycastTarget = false;
     UI::Image* panel = SceneKit::MakeImage("Panel", dim->transform(), at, Color::white(), PanelSprite());
     dim->gameObject()->SetActive(false);
     return panel->rectTransform();
@@ -197,7 +205,7 @@ ResultRow MakeRow(const std::string& name, Transform* panel, int index, std::sha
     UI::RectTransform* row = SceneKit::MakeRect(name, panel, Row(index));
     SceneKit::MakeImage("Icon", row, {.position = {-330.f, 0.f}, .size = {90.f, 90.f}}, Color::white(), icon);
     UI::Text* count =
-        Label("Count", row, {.position = {-130.f, 0.f}, .size = {260.f, 90.f}}, "", kLook.rowSize);
+        Label("Count", row, {.position = {-115.f, 0.f}, .size = {300.f, 90.f}}, "", kLook.rowSize);
     SceneKit::MakeImage("ValueIcon", row, {.position = {90.f, 0.f}, .size = {70.f, 70.f}}, Color::white(),
                         valueIcon);
     UI::Text* value =
@@ -368,7 +376,8 @@ void BuildPausePanel(Transform* canvas, const Managers& m) {
 void BuildResultPanel(Transform* canvas, const Managers& m, const Sprites& sprites) {
     StageMgr* stage = m.stage;
     ButtonClick_UI* buttons = m.buttons;
-    UI::RectTransform* panel = MakeDialog("StageResultPanel", canvas, kLayout.dialog);
+    UI::RectTransform* panel =
+        MakeDialog("StageResultPanel", canvas, kLayout.clearDialog, &kLayout.clearShade);
     stage->stageResultPanel = panel->parent()->gameObject();
     Label("Title", panel, kLayout.clearTitle, "STAGE CLEAR", kLook.titleSize, kLook.gold);
 
@@ -383,6 +392,7 @@ void BuildResultPanel(Transform* canvas, const Managers& m, const Sprites& sprit
     ResultRow first = MakeRow("FirstClearInfo", panel, 2, sprites.star, sprites.diamond);
     stage->firstClearInfo = first.row;
     first.count->text = "FIRST CLEAR";
+    first.count->fontSize = kLook.firstClearSize;  // the row's only word, kept on one line
     stage->firstClearDiamondText = first.value;
 
     UI::RectTransform* totals = SceneKit::MakeRect("Totals", panel, kLayout.totals);

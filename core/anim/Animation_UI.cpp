@@ -3,8 +3,10 @@
 #include "core/endless/InfinityModeMgr.h"
 #include "core/stage/ButtonClick_UI.h"
 #include "core/stage/StageMgr.h"
+#include "core/turn/Focus.h"
 #include "core/tutorial/Tutorial.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
 
@@ -27,11 +29,23 @@ Tween* Slide(const Ref<UI::RectTransform>& rt, Axis axis, float to,
     return nullptr;
 }
 
+UI::CanvasGroup* GroupOf(GameObject* object) {
+    auto* group = object->GetComponent<UI::CanvasGroup>();
+    return group ? group : object->AddComponent<UI::CanvasGroup>();
+}
+
+// Fades the element out during the lobby's delay, so that it has left the screen before the play HUD
+// fades in and never slides through the field.
+void FadeOut(GameObject* object) {
+    UI::DOFade(GroupOf(object), 0.f, Animation_UI::kSlideDelay);
+}
+
 // Slides out after the lobby's delay; the element is deactivated once out.
 void SlideOut(const Ref<UI::RectTransform>& rt, Axis axis, float to) {
     Tween* tween = Slide(rt, axis, to);
     if (!tween) return;
     GameObject* object = rt->gameObject();
+    FadeOut(object);
     Ref<GameObject> ref = object;
     tween->SetDelay(Animation_UI::kSlideDelay)->OnComplete([ref] {
         if (ref) ref->SetActive(false);
@@ -67,12 +81,16 @@ void Animation_UI::Start() {
 
 // --- Single moves ------------------------------------------------------------------------------------------
 
+// The progress slides up past the wallet row: it fades as it goes, so its number never crosses the wallet's.
 void Animation_UI::OpenProgress() {
-    if (!InfinityModeMgr::IsInfinityMode()) Slide(progressRt, Axis::AnchoredY, kS.progress.shown);
+    if (InfinityModeMgr::IsInfinityMode()) return;
+    Slide(progressRt, Axis::AnchoredY, kS.progress.shown);
+    if (progressRt) UI::DOFade(GroupOf(progressRt->gameObject()), 1.f, kSlideTime);
 }
 
 void Animation_UI::HideProgress() {
     Slide(progressRt, Axis::AnchoredY, kS.progress.hidden);
+    if (progressRt) UI::DOFade(GroupOf(progressRt->gameObject()), 0.f, kSlideTime / 2.f);
 }
 
 void Animation_UI::OpenRankingButton() {
@@ -180,6 +198,7 @@ void Animation_UI::SlideLobbyAway() {
     SlideOut(storePackageRt, Axis::LocalX, kS.storePackage.hidden);
     SlideOut(progressRt, Axis::AnchoredY, kS.progress.hidden);
     SlideOut(infinityModeRt, Axis::AnchoredX, kS.infinityModeButton.hidden);
+    SlideOut(shopRt, Axis::AnchoredX, kS.shopButtonOut);
 }
 
 void Animation_UI::DeactivateLobby() {
@@ -187,11 +206,23 @@ void Animation_UI::DeactivateLobby() {
     SetActive(playButtonRt, false);
     SetActive(storePackageRt, false);
     SetActive(progressRt, false);
+    SetActive(shopRt, false);
+}
+
+// The play HUD comes in once the lobby has faded and the player's planet has glided to its place, so that
+// the planet never passes under the turn gauge.
+void Animation_UI::ShowPlayHud() {
+    if (!stageDefaultUI) return;
+    stageDefaultUI->SetActive(true);
+    auto* group = stageDefaultUI->GetComponent<UI::CanvasGroup>();
+    if (!group) group = stageDefaultUI->AddComponent<UI::CanvasGroup>();
+    group->alpha = 0.f;
+    UI::DOFade(group, 1.f, kSlideTime)->SetDelay(Focus::kPlayDelay + Focus::kGlideTime);
 }
 
 void Animation_UI::CloseSettings() {
     OpenReloadPanel();
-    SetActive(stageDefaultUI, true);
+    ShowPlayHud();
     SlideLobbyAway();
     HideBackButton();
     OpenPauseButton();
@@ -200,7 +231,7 @@ void Animation_UI::CloseSettings() {
 void Animation_UI::CloseSettings_Infinity() {
     SetActive(reloadPanel, false);
     SlideOut(rankingButtonRt, Axis::AnchoredX, kS.rankingButton.hidden);
-    SetActive(stageDefaultUI, true);
+    ShowPlayHud();
     SlideLobbyAway();
     HideBackButton();
     OpenPauseButton();
@@ -210,7 +241,7 @@ void Animation_UI::AllHideAndStart() {
     OpenReloadPanel();
     SetActive(rankingButtonRt, false);
     SetActive(infinityModeRt, false);
-    SetActive(stageDefaultUI, true);
+    ShowPlayHud();
     DeactivateLobby();
     HideBackButton();
     OpenPauseButton();

@@ -24,17 +24,18 @@ struct PanelSlide {
 };
 
 struct LobbySlides {
-    PanelSlide setting{479.f, 1600.f};            // local x
+    PanelSlide setting{455.f, 1600.f};            // local x
     PanelSlide playButton{-550.f, -781.4f};       // local y
     PanelSlide progress{-78.f, 50.f};             // anchored y
     PanelSlide rankingButton{20.f, -250.f};       // anchored x
     PanelSlide infinityModeButton{20.f, -250.f};  // anchored x
     PanelSlide storePackage{0.f, -960.f};         // local x
     PanelSlide reloadInfinity{125.f, -400.f};     // anchored x
-    float reloadPanelStage = 500.f;               // local y, after a stage start
+    float reloadPanelStage = 420.f;               // local y, after a stage start, under the relay strip
     float reloadPanelPlaneMode = 600.f;           // local y, after the direct endless start
     float shopButtonStage = -528.6f;              // anchored y
     float shopButtonInfinity = -364.1f;           // anchored y
+    float shopButtonOut = 400.f;                  // anchored x, off the right edge in play
 };
 
 class Animation_UI : public Component {
@@ -97,4 +98,5 @@ class Animation_UI : public Component {
     // The lobby furniture that play does not need slides out and is deactivated.
     void SlideLobbyAway();
     void DeactivateLobby();
+    void ShowPlayHud();
 };
