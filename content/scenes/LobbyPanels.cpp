@@ -55,7 +55,7 @@ struct Layout {
                          .size = {200.f, 110.f},
                          .pivot = {1.f, 0.5f}};
     // Under the skin row and left of the settings column, which stay while it is open.
-    Placement storePackage{.position = {kSlides.storePackage.hidden, -80.f}, .size = {760.f, 1000.f}};
+    Placement storePackage{.position = {kSlides.storePackage.hidden, -80.f}, .size = {700.f, 1000.f}};
     Placement infinityStart{.position = {0.f, kSlides.playButton.shown}, .size = {440.f, 160.f}};
     // Above the stage selector's left arrow, left of the stage progress.
     Placement backButton{.anchor = {0.f, 1.f}, .position = {85.f, -150.f}, .size = {140.f, 80.f}};

@@ -29,11 +29,11 @@ struct LobbySlides {
     PanelSlide progress{-78.f, 50.f};             // anchored y
     PanelSlide rankingButton{20.f, -250.f};       // anchored x
     PanelSlide infinityModeButton{20.f, -250.f};  // anchored x
-    PanelSlide storePackage{0.f, -960.f};         // local x
+    PanelSlide storePackage{-140.f, -960.f};      // local x: left of SHOP and the settings
     PanelSlide reloadInfinity{125.f, -400.f};     // anchored x
     float reloadPanelStage = 420.f;               // local y, after a stage start, under the relay strip
     float reloadPanelPlaneMode = 600.f;           // local y, after the direct endless start
-    float shopButtonStage = -528.6f;              // anchored y
+    float shopButtonStage = -650.f;               // anchored y, between the skin row and the settings
     float shopButtonInfinity = -364.1f;           // anchored y
     float shopButtonOut = 400.f;                  // anchored x, off the right edge in play
 };
