@@ -1,10 +1,14 @@
 // The headless fixture with the game's content registered (scenes, sounds), as the game starts.
 #pragma once
 
+#include <filesystem>
+#include <memory>
 #include <string>
 
 #include "content/Content.h"
+#include "core/catalogue/JsonParser.h"
 #include "core/stage/StageMgr.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/storage/SecurePrefs.h"
 #include "tests/support/HeadlessFixture.h"
 #include "weapons/base/Shooter.h"
@@ -47,6 +51,26 @@ inline Shooter* EnemyTurretAbovePlanet(const std::shared_ptr<ShooterInfo>& info)
     Shooter* turret = mount->shooter;
     if (turret) turret->Init();
     return turret;
+}
+
+// The catalogue's record `name` in the shooter file `file` (category and number as the catalogue reads
+// them); null when it is not there.
+inline std::shared_ptr<ShooterInfo> CatalogueShooter(const std::string& category, int number,
+                                                     const std::string& file, const std::string& name) {
+    auto* parser = GameObject::Create("Catalogue")->AddComponent<JsonParser>();
+    for (auto& info : parser->GetShooterInfo(category, number, file))
+        if (info->fileName == name) return info;
+    return nullptr;
+}
+
+// Writes the frame as it is drawn now to screenshots/<name>.png under the test's working folder.
+inline bool SaveScreenshot(const std::string& name) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::current_path() / "screenshots";
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    Image frame = Engine::Current().System<RenderSystem>().CaptureFrame();
+    return frame.SavePng((dir / (name + ".png")).string());
 }
 
 class ContentFixture : public HeadlessFixture {

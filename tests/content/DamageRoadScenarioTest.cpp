@@ -40,20 +40,10 @@ class DamageRoadScenarioTest : public HeadlessFixture {
 
     // The catalogue's record of a main shooter.
     std::shared_ptr<ShooterInfo> Catalogue(const std::string& fileName) {
-        auto* parser = MakeWith<JsonParser>("Catalogue");
-        for (auto& info : parser->GetShooterInfo("Shooter", 0, "Shooter_Main"))
-            if (info->fileName == fileName) return info;
-        return nullptr;
+        return CatalogueShooter("Shooter", 0, "Shooter_Main", fileName);
     }
 
-    void Screenshot(const std::string& name) {
-        namespace fs = std::filesystem;
-        fs::path dir = fs::current_path() / "screenshots";
-        std::error_code ec;
-        fs::create_directories(dir, ec);
-        Image frame = Engine::Current().System<RenderSystem>().CaptureFrame();
-        EXPECT_TRUE(frame.SavePng((dir / (name + ".png")).string()));
-    }
+    void Screenshot(const std::string& name) { EXPECT_TRUE(SaveScreenshot(name)); }
 
     // The one missile in flight (or null).
     static Missile* Flying() {

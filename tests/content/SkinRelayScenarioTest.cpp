@@ -39,19 +39,9 @@ class SkinRelayScenarioTest : public ContentFixture {
     }
     std::shared_ptr<ShooterInfo> Catalogue(const std::string& category, int number, const std::string& file,
                                            const std::string& name) {
-        auto* parser = MakeWith<JsonParser>("Catalogue");
-        for (auto& info : parser->GetShooterInfo(category, number, file))
-            if (info->fileName == name) return info;
-        return nullptr;
+        return CatalogueShooter(category, number, file, name);
     }
-    void Screenshot(const std::string& name) {
-        namespace fs = std::filesystem;
-        fs::path dir = fs::current_path() / "screenshots";
-        std::error_code ec;
-        fs::create_directories(dir, ec);
-        Image frame = Engine::Current().System<RenderSystem>().CaptureFrame();
-        EXPECT_TRUE(frame.SavePng((dir / (name + ".png")).string()));
-    }
+    void Screenshot(const std::string& name) { EXPECT_TRUE(SaveScreenshot(name)); }
     static bool Flying() {
         for (Missile* m : GameObject::FindObjectsOfType<Missile>())
             if (m->IsFlying()) return true;
