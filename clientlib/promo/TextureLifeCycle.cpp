@@ -1,5 +1,8 @@
 #include "clientlib/promo/TextureLifeCycle.h"
 
+#include <algorithm>
+
+#include "clientlib/http/Logger.h"
 #include "clientlib/session/PromotionData.h"
 
 namespace Zorvan {
@@ -10,11 +13,20 @@ void TextureLifeCycle::SetState(Status s) {
 }
 
 void TextureLifeCycle::load() {
-    restJob = static_cast<int>(PromotionData::crossPromotionData.resourceUrl.size());
+    const CrossPromotionData& data = PromotionData::crossPromotionData;
+    const int addresses = static_cast<int>(data.resourceUrl.size());
+    // An image promotion shows (and so loads) only its first address; a carousel loads them all.
+    restJob = data.type == PromotionType::IMAGE ? std::min(addresses, 1) : addresses;
     invokeFailAction = false;
     SetState(Status::LOAD);
-    // Nothing to download (no promotion in the reply): the load is complete at once.
-    if (restJob == 0 && state_ == Status::LOAD) Complete();
+    if (restJob > 0 || state_ != Status::LOAD) return;
+    if (!PromotionData::isPromotionDataNull() && data.type == PromotionType::IMAGE) {
+        Logger::error("The image promotion has no image address; it is not shown.");
+        onEachTextureLoad(false);
+        return;
+    }
+    // Nothing to download: the load is complete at once.
+    Complete();
 }
 
 void TextureLifeCycle::Complete() {

@@ -72,8 +72,7 @@ class CrossPromotionTest : public ClientLibFixture {
 
 TEST_F(CrossPromotionTest, ACycleLoadsShowsInTheAskingSceneTracksTheTapAndHides) {
     CrossPromotion::addShowAdsToQueue();
-    Reply(2);
-    ImagesLoaded(1);
+    Reply(1);
     EXPECT_EQ(controller->state, Status::INIT);
     ImagesLoaded(1);
     EXPECT_EQ(controller->state, Status::SHOW);
@@ -120,12 +119,26 @@ TEST_F(CrossPromotionTest, FailedImagesReportOnceAndNeverShow) {
     EXPECT_EQ(Sent("e"), 0);
 }
 
+TEST_F(CrossPromotionTest, AnImagePromotionWaitsForItsOneImageAndOneWithoutAnAddressIsRefused) {
+    CrossPromotion::addShowAdsToQueue();
+    Reply(3);
+    ImagesLoaded(1);
+    EXPECT_EQ(controller->state, Status::SHOW);
+    controller->hide();
+
+    CrossPromotion::addShowAdsToQueue();
+    Reply(0);
+    EXPECT_EQ(controller->state, Status::HIDE);
+    EXPECT_EQ(Sent("e"), 1);
+}
+
 TEST_F(CrossPromotionTest, OnlyHttpsStoreAddressesAreOpened) {
     for (const char* url : {"http://store.example/a", "file:///etc/passwd", "market://details?id=x",
                             "https://a.example/$(reboot) x", ""}) {
         SCOPED_TRACE(url);
         CrossPromotion::showAds(false);
-        Reply(0, url);
+        Reply(1, url);
+        ImagesLoaded(1);
         ASSERT_EQ(controller->state, Status::SHOW);
         handler->onImageTypeClick();
         controller->hide();
