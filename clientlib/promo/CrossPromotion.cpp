@@ -62,6 +62,13 @@ const std::optional<nlohmann::json>& CrossPromotion::ForceUpdate() {
 }
 
 namespace {
+// A promotion with a picture to show: an image promotion needs its first address.
+bool HasSomethingToShow() {
+    const CrossPromotionData& data = PromotionData::crossPromotionData;
+    if (PromotionData::isPromotionDataNull()) return false;
+    return data.type != PromotionType::IMAGE || !data.resourceUrl.empty();
+}
+
 template <class T>
 T* FindOrMake(const char* name) {
     GameObject* go = GameObject::Find(name);
@@ -171,7 +178,7 @@ void CrossPromotion::onTextureLoad(bool isSuccess) {
 void CrossPromotion::show() {
     if (sceneChecker) sceneChecker->saveCalledShowScene();
     showQueued_ = true;
-    if (state != Status::LOAD_SUCCESS || PromotionData::isPromotionDataNull()) return;
+    if (state != Status::LOAD_SUCCESS || !HasSomethingToShow()) return;
     SetState(Status::SHOW);
     triggerShowEvent();
     onShow.Raise();

@@ -20,12 +20,10 @@ void TextureLifeCycle::load() {
     invokeFailAction = false;
     SetState(Status::LOAD);
     if (restJob > 0 || state_ != Status::LOAD) return;
-    if (!PromotionData::isPromotionDataNull() && data.type == PromotionType::IMAGE) {
+    // Nothing to download: the reply itself is in, so its listeners (the force update) still hear of it;
+    // the controller refuses to show a promotion without a picture.
+    if (!PromotionData::isPromotionDataNull() && data.type == PromotionType::IMAGE)
         Logger::error("The image promotion has no image address; it is not shown.");
-        onEachTextureLoad(false);
-        return;
-    }
-    // Nothing to download: the load is complete at once.
     Complete();
 }
 

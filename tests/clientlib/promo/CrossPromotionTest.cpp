@@ -126,9 +126,12 @@ TEST_F(CrossPromotionTest, AnImagePromotionWaitsForItsOneImageAndOneWithoutAnAdd
     EXPECT_EQ(controller->state, Status::SHOW);
     controller->hide();
 
+    int loads = 0;
+    controller->onLoadData.Add([&loads](bool ok) { loads += ok ? 1 : 0; });
     CrossPromotion::addShowAdsToQueue();
     Reply(0);
-    EXPECT_EQ(controller->state, Status::HIDE);
+    EXPECT_EQ(controller->state, Status::LOAD_SUCCESS);
+    EXPECT_EQ(loads, 1) << "the reply's other listeners still hear of it";
     EXPECT_EQ(Sent("e"), 1);
 }
 
