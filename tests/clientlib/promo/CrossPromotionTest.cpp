@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "clientlib/promo/ButtonEventBinder.h"
 #include "clientlib/promo/CrossPromotionUIEventHandler.h"
 #include "clientlib/promo/Interstitial.h"
 #include "clientlib/promo/SceneChecker.h"
@@ -12,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Button.h"
 #include "tests/clientlib/ClientLibFixture.h"
 
 namespace {
@@ -92,6 +94,38 @@ TEST_F(CrossPromotionTest, ACycleLoadsShowsInTheAskingSceneTracksTheTapAndHides)
     ImagesLoaded(1);
     EXPECT_EQ(controller->state, Status::LOAD_SUCCESS);
     EXPECT_EQ(Sent("e"), 1);
+}
+
+TEST_F(CrossPromotionTest, BoundButtonsOpenTheStoreForTheirKindAndClose) {
+    auto button = [this](auto* binder) {
+        binder->gameObject()->template AddComponent<UI::Button>();
+        return binder->gameObject()->template GetComponent<UI::Button>();
+    };
+    GameObject* picture = MakeObject("Picture");
+    picture->SetActive(false);
+    auto* check = picture->AddComponent<Zorvan::Event::CheckButtonEventBinder>();
+    UI::Button* pictureButton = button(check);
+    GameObject* slideGo = MakeObject("SlidePicture");
+    slideGo->SetActive(false);
+    auto* slideCheck = slideGo->AddComponent<Zorvan::Event::CheckButtonEventBinder>();
+    slideCheck->type = Zorvan::PromotionType::VIDEO;  // a kind without a store action binds nothing
+    UI::Button* otherButton = button(slideCheck);
+    GameObject* closeGo = MakeObject("Close");
+    closeGo->SetActive(false);
+    UI::Button* closeButton = button(closeGo->AddComponent<Zorvan::Event::XButtonEventBinder>());
+    for (GameObject* go : {picture, slideGo, closeGo}) go->SetActive(true);
+    Step();
+
+    CrossPromotion::addShowAdsToQueue();
+    Reply(1);
+    ImagesLoaded(1);
+    otherButton->onClick.Raise();
+    EXPECT_TRUE(device->openedUrls.empty());
+    pictureButton->onClick.Raise();
+    EXPECT_EQ(device->openedUrls.size(), 1u);
+    closeButton->onClick.Raise();
+    EXPECT_EQ(controller->state, Status::HIDE);
+    EXPECT_EQ(closes, 1);
 }
 
 TEST_F(CrossPromotionTest, AShowAskedForInOneSceneIsNotShownInAnother) {
