@@ -14,10 +14,12 @@ std::string TextTool::CachePath() {
     return Application::persistentDataPath() + "/cache";
 }
 
+bool IsPlainFileName(const std::string& name) {
+    return !name.empty() && name.find_first_of("/\\") == std::string::npos && name != "." && name != "..";
+}
+
 std::string TextTool::PathOf(const std::string& resourceId) {
-    if (resourceId.empty() || resourceId.find('/') != std::string::npos || resourceId == "." ||
-        resourceId == "..")
-        return "";
+    if (!IsPlainFileName(resourceId)) return "";
     return CachePath() + SLASH + resourceId + EX_PRIVACY_POLICY;
 }
 

@@ -25,6 +25,9 @@ class TextTool {
     static std::string PathOf(const std::string& resourceId);
 };
 
+// Whether `name` can name a file of the cache folder: not empty, no path separator, not "." or "..".
+bool IsPlainFileName(const std::string& name);
+
 // Resolves the escape sequences the policy text carries (\n \t \r \\ \" \/ and \uXXXX, surrogate pairs
 // included); a broken sequence stays as written. Control characters other than line breaks and tabs
 // are dropped.

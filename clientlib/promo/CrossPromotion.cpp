@@ -5,7 +5,11 @@
 #include "clientlib/http/Config.h"
 #include "clientlib/http/Logger.h"
 #include "clientlib/http/Util.h"
+#include "clientlib/promo/Interstitial.h"
+#include "clientlib/promo/SceneChecker.h"
+#include "clientlib/promo/TextureLifeCycle.h"
 #include "clientlib/session/PromotionData.h"
+#include "clientlib/tracking/InHouseTracker.h"
 #include "engine/storage/SettingsStore.h"
 
 namespace Zorvan {
@@ -57,9 +61,143 @@ const std::optional<nlohmann::json>& CrossPromotion::ForceUpdate() {
     return PromotionData::forceUpdate;
 }
 
+namespace {
+// A promotion with a picture to show: an image promotion needs its first address.
+bool HasSomethingToShow() {
+    const CrossPromotionData& data = PromotionData::crossPromotionData;
+    if (PromotionData::isPromotionDataNull()) return false;
+    return data.type != PromotionType::IMAGE || !data.resourceUrl.empty();
+}
+
+template <class T>
+T* FindOrMake(const char* name) {
+    GameObject* go = GameObject::Find(name);
+    if (!go) {
+        go = GameObject::Create(name);
+        DontDestroyOnLoad(go);
+    }
+    if (T* found = go->GetComponent<T>()) return found;
+    return go->AddComponent<T>();
+}
+}  // namespace
+
+void CrossPromotion::Start() {
+    if (!Config::hasBackend() || !Config::didCrossPromotionIDSet()) return;
+    SetState(Status::INIT);
+    DontDestroyOnLoad(gameObject());
+    sceneChecker = gameObject()->AddComponent<SceneChecker>();
+    textureLifeCycle = FindOrMake<TextureLifeCycle>("TextureLifeCycle");
+    textureLifeCycle->crossPromotion = this;
+    textureLifeCycle->onAllTextureLoad = [self = Ref<CrossPromotion>(this)](bool ok) {
+        if (self) self->onTextureLoad(ok);
+    };
+    interstitial = FindOrMake<Interstitial>("Interstitial");
+}
+
+void CrossPromotion::OnDestroy() {
+    SetState(Status::DESTROY);
+    onDestroy.Raise();
+}
+
+void CrossPromotion::SetState(Status s) {
+    state = s;
+    onStateChange.Raise(s);
+}
+
+void CrossPromotion::addShowAdsToQueue() {
+    if (!instance) {
+        Logger::error("Null Instance. addShowAdsToQueue() will NOT be executed.");
+        return;
+    }
+    instance->setPrivacyCompletion();
+}
+
+void CrossPromotion::showAds(bool) {
+    if (!instance) {
+        Logger::error("Null Instance. showAds() will NOT be executed.");
+        return;
+    }
+    instance->show();
+}
+
+bool CrossPromotion::isInterstitialShowable() {
+    if (!instance || !instance->interstitial) {
+        Logger::error("CrossPromotion is null. isInterstitialShowable return false.");
+        return false;
+    }
+    return instance->interstitial->isShowable();
+}
+
+void CrossPromotion::reportShowInterstitial() {
+    if (instance && instance->interstitial) instance->interstitial->stampLastShowTime();
+}
+
+Company CrossPromotion::getCompany() {
+    if (!instance) {
+        Logger::error("Null Instance. getCompany() answers Zorvan.");
+        return Company::Zorvan;
+    }
+    return instance->company;
+}
+
+void CrossPromotion::setPrivacyCompletion() {
+    // The scene of the request is where the promotion may show once its images are in.
+    if (sceneChecker) sceneChecker->saveCalledShowScene();
+    showQueued_ = true;
+}
+
 void CrossPromotion::onPromotionDataLoad(bool isSuccess) {
-    if (!isSuccess) Logger::error("Could NOT Load Promotion Data.");
-    onLoadData.Raise(isSuccess);
+    if (isSuccess && interstitial && PromotionData::interstitialInterval)
+        interstitial->setInterval(*PromotionData::interstitialInterval);
+    if (isSuccess && textureLifeCycle) {
+        textureLifeCycle->load();
+        return;
+    }
+    if (isSuccess) {
+        onLoadData.Raise(true);
+        return;
+    }
+    SetState(Status::LOAD_FAIL);
+    onLoadData.Raise(false);
+    Logger::error("Could NOT Load Promotion Data.");
+    hide();
+}
+
+void CrossPromotion::onTextureLoad(bool isSuccess) {
+    if (!isSuccess) {
+        SetState(Status::LOAD_FAIL);
+        onLoadData.Raise(false);
+        hide();
+        return;
+    }
+    SetState(Status::LOAD_SUCCESS);
+    onLoadData.Raise(true);
+    if (showQueued_ && sceneChecker && sceneChecker->isShowableScene()) show();
+}
+
+void CrossPromotion::show() {
+    if (sceneChecker) sceneChecker->saveCalledShowScene();
+    showQueued_ = true;
+    if (state != Status::LOAD_SUCCESS || !HasSomethingToShow()) return;
+    SetState(Status::SHOW);
+    triggerShowEvent();
+    onShow.Raise();
+}
+
+void CrossPromotion::triggerShowEvent() {
+    if (!exposeTracker_) exposeTracker_ = gameObject()->AddComponent<Event::ExposeTracker>();
+    const CrossPromotionData& data = PromotionData::crossPromotionData;
+    exposeTracker_->trigger(data.type, data.gameId);
+}
+
+void CrossPromotion::hide() {
+    if (state == Status::SHOW) {
+        // Closed by the player: the request is served; later loads of this run do not show it again.
+        showQueued_ = false;
+        if (sceneChecker) sceneChecker->clearCalledShowScene();
+        onClose.Raise();
+    }
+    SetState(Status::HIDE);
 }
 
 }  // namespace Zorvan

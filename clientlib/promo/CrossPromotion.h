@@ -1,7 +1,9 @@
-// CrossPromotion: the library's controller, on the object named "CrossPromotion". This holds what the
-// consent step, the session and the force update need of it: the consent flag, the privacy window's
-// entry, the force-update queue and the load event the session raises when the access reply is in.
-// The class-level operations log and do nothing without a controller.
+// CrossPromotion: the library's controller, on the object named "CrossPromotion", surviving scene loads.
+// Per access reply it has the promotion's images loaded, shows the promotion when the game asked for it in
+// the scene now loaded, reports the exposure once per show and hides it when the player closes it. A closed
+// promotion is not shown again by a later load in the same run. Its class-level operations serve the game:
+// the show queue, the consent window, the force-update check and the interstitial pacing. Without a
+// controller they log and do nothing; interstitials are then not showable.
 #pragma once
 
 #include <nlohmann/json_fwd.hpp>
@@ -17,6 +19,14 @@ namespace View {
 class PrivacyPopup;
 class ForceUpdate;
 }  // namespace View
+namespace Event {
+class ExposeTracker;
+}
+class Interstitial;
+class SceneChecker;
+class TextureLifeCycle;
+
+enum class Company { Zorvan = 0, VOXT = 1 };
 
 class CrossPromotion : public Component {
   public:
@@ -25,9 +35,26 @@ class CrossPromotion : public Component {
     // The consent flag the ads wrapper passes on; false once the player has refused.
     static inline bool hasAgreed = true;
 
+    enum class Status { INIT = 0, LOAD_SUCCESS = 1, LOAD_FAIL = 2, SHOW = 3, HIDE = 4, DESTROY = 5 };
+
+    Company company = Company::Zorvan;
     Ref<View::PrivacyPopup> privacyPopup;
     Ref<View::ForceUpdate> forceUpdatePopup;
+    ::Event<> onShow;
+    ::Event<> onClose;
     ::Event<bool> onLoadData;
+    ::Event<> onDestroy;
+    ::Event<Status> onStateChange;
+    Status state = Status::INIT;
+    Ref<TextureLifeCycle> textureLifeCycle;
+    Ref<SceneChecker> sceneChecker;
+    Ref<Interstitial> interstitial;
+
+    static void addShowAdsToQueue();
+    static void showAds(bool placeHolder);
+    static bool isInterstitialShowable();
+    static void reportShowInterstitial();
+    static Company getCompany();
 
     static void showPrivacyWindow(bool isFirstScreen);
     static void addCheckForceUpdateToQueue();
@@ -37,8 +64,20 @@ class CrossPromotion : public Component {
 
     // Called by the session when the access reply is in (true) or failed (false).
     void onPromotionDataLoad(bool isSuccess);
+    void onTextureLoad(bool isSuccess);
+    void show();
+    void hide();
+    void triggerShowEvent();
+    void setPrivacyCompletion();
 
     void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+  private:
+    void SetState(Status s);
+    bool showQueued_ = false;
+    Ref<Event::ExposeTracker> exposeTracker_;
 };
 
 }  // namespace Zorvan

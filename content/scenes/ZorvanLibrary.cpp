@@ -10,10 +10,13 @@
 #include "clientlib/http/Config.h"
 #include "clientlib/promo/CP.h"
 #include "clientlib/promo/CrossPromotion.h"
+#include "clientlib/promo/CrossPromotionUIEventHandler.h"
+#include "clientlib/promo/TargetFrameControl.h"
 #include "clientlib/session/AccessDataLoader.h"
 #include "clientlib/session/AndroidReferrerRequester.h"
 #include "clientlib/session/SessionLifeCycle.h"
 #include "clientlib/session/UUIDLoader.h"
+#include "clientlib/tracking/InHouseTracker.h"
 #include "clientlib/tracking/TrackingEventBridge.h"
 #include "content/art/Palette.h"
 #include "content/art/PanelArt.h"
@@ -180,7 +183,13 @@ void BuildZorvanLibrary() {
     hook->isTutorialRunning = [] { return Tutorial::IsTutorialFirst(); };
     if (!Zorvan::Config::hasBackend()) return;
 
-    auto* controller = GameObject::Create("CrossPromotion")->AddComponent<Zorvan::CrossPromotion>();
+    GameObject* controllerGo = GameObject::Create("CrossPromotion");
+    auto* controller = controllerGo->AddComponent<Zorvan::CrossPromotion>();
+    auto* buttons = controllerGo->AddComponent<Zorvan::CrossPromotionUIEventHandler>();
+    buttons->crossPromotion = controller;
+    buttons->clickTracker = controllerGo->AddComponent<Zorvan::Event::ClickTracker>();
+    GameObject* frames = GameObject::Create("TargetFrameControl", controllerGo->transform());
+    frames->AddComponent<Zorvan::TargetFrameControl>()->crossPromotion = controller;
     GameObject* sessionGo = GameObject::Create("SessionLifeCycle");
     auto* session = sessionGo->AddComponent<Zorvan::SessionLifeCycle>();
     session->crossPromotion = controller;
