@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "engine/core/Log.h"
@@ -30,6 +31,20 @@ void Texture::Reset(Image image) {
     cpu_ = std::move(image);
     drawn_ = cpu_.pixels();
     dirty_ = {};
+    cover_ = {};
+    GrowCover({0, 0, width(), height()});
+}
+
+void Texture::GrowCover(RectInt area) {
+    int x0 = cover_.x, y0 = cover_.y, x1 = cover_.xMax(), y1 = cover_.yMax();
+    if (cover_.empty()) x0 = y0 = INT32_MAX, x1 = y1 = INT32_MIN;
+    const size_t w = static_cast<size_t>(width());
+    for (int y = area.y; y < area.yMax(); ++y)
+        for (int x = area.x; x < area.xMax(); ++x)
+            if (drawn_[w * y + x].a != 0)
+                x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x + 1),
+                y1 = std::max(y1, y + 1);
+    if (x0 < x1) cover_ = {x0, y0, x1 - x0, y1 - y0};
 }
 
 void Texture::SetPixel(int x, int y, Color32 c) {
@@ -111,6 +126,7 @@ void Texture::Apply() {
         size_t at = w * y + dirty_.x;
         std::memcpy(drawn_.data() + at, cpu_.pixels().data() + at, dirty_.width * sizeof(Color32));
     }
+    GrowCover(dirty_);
     lastUpload_ = dirty_;
     dirty_ = {};
     ++uploads_;

@@ -70,14 +70,19 @@ class Texture {
 
     // The uploaded pixels drawing samples, same layout as pixels().
     const Color32* drawnPixels() const { return drawn_.data(); }
+    // Holds every drawn texel with alpha above 0 (empty when there is none), so drawing can skip what lies
+    // outside. Holes never shrink it: it may be larger than needed, never smaller.
+    RectInt coverRect() const { return cover_; }
 
   private:
     void Grow(int x0, int y0, int x1, int y1);  // inclusive corners
     void Reset(Image image);
+    void GrowCover(RectInt area);  // adds the texels of `area` with alpha above 0 to cover_
 
     Image cpu_;
     std::vector<Color32> drawn_;
     RectInt dirty_;
+    RectInt cover_;
     RectInt lastUpload_;
     uint64_t uploads_ = 0;
 };

@@ -1,0 +1,289 @@
+// The rasterizer's fast paths against the plain per-pixel drawing they replace: random quads (turned,
+// scaled, mirrored, clipped, tinted, fading, repeating) over textures with clear margins, holes and
+// half-clear texels must give the same bytes.
+#include "engine/render/Rasterizer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+
+#include "engine/image/Image.h"
+
+namespace {
+namespace reference {
+// a × b / 255, rounded, for bytes.
+inline uint32_t Mul255(uint32_t a, uint32_t b) {
+    uint32_t t = a * b + 128;
+    return (t + (t >> 8)) >> 8;
+}
+inline uint32_t Byte(float v) {
+    return static_cast<uint32_t>(std::lround(Mathf::Clamp01(v) * 255.f));
+}
+
+struct Tint8 {
+    uint32_t r = 255, g = 255, b = 255, a = 255;
+    uint32_t fr = 0, fg = 0, fb = 0;
+    bool neutral() const {
+        return r == 255 && g == 255 && b == 255 && a == 255 && fr == 0 && fg == 0 && fb == 0;
+    }
+};
+Tint8 MakeTint(Color tint, Color flash) {
+    return {Byte(tint.r),  Byte(tint.g),  Byte(tint.b), Byte(tint.a),
+            Byte(flash.r), Byte(flash.g), Byte(flash.b)};
+}
+
+[[gnu::always_inline]] inline void Blend(Color32& d, uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
+    if (a == 255) {
+        d = {static_cast<uint8_t>(r), static_cast<uint8_t>(g), static_cast<uint8_t>(b), 255};
+        return;
+    }
+    const uint32_t ia = 255 - a;
+    auto mix = [&](uint32_t s, uint32_t t) {
+        uint32_t v = s * a + t * ia + 128;
+        return static_cast<uint8_t>((v + (v >> 8)) >> 8);
+    };
+    d.r = mix(r, d.r);
+    d.g = mix(g, d.g);
+    d.b = mix(b, d.b);
+    d.a = static_cast<uint8_t>(a + Mul255(d.a, ia));
+}
+
+[[gnu::always_inline]] inline void Shade(Color32& d, Color32 t, const Tint8& k, bool tinted) {
+    if (t.a == 0) return;
+    uint32_t r = t.r, g = t.g, b = t.b, a = t.a;
+    if (tinted) {
+        r = std::min<uint32_t>(255, Mul255(r, k.r) + k.fr);
+        g = std::min<uint32_t>(255, Mul255(g, k.g) + k.fg);
+        b = std::min<uint32_t>(255, Mul255(b, k.b) + k.fb);
+        a = Mul255(a, k.a);
+        if (a == 0) return;
+    }
+    Blend(d, r, g, b, a);
+}
+
+float Cross(Vector2 a, Vector2 b) {
+    return a.x * b.y - a.y * b.x;
+}
+
+// Everything about a quad that stays the same over its pixels.
+struct Setup {
+    const Color32* texels = nullptr;
+    int texW = 1, texH = 1;
+    int sx0 = 0, sx1 = 1, sy0 = 0, sy1 = 1;  // clamp range of the source, texels
+    // Texel coordinate (u, v) and the gradient parameter s as affine functions of the screen point.
+    float ux = 0, uy = 0, u0 = 0, vx = 0, vy = 0, v0 = 0;
+    float sxk = 0, syk = 0, s0 = 0;
+    Tint8 tint, tintEnd;
+    Color tintF, tintEndF, flashF;
+    bool tinted = false;
+};
+
+inline int Wrap(int64_t i, int n) {
+    int64_t m = i % n;
+    return static_cast<int>(m < 0 ? m + n : m);
+}
+
+template <bool kTextured, bool kWrap, bool kGradient>
+void Row(const Setup& q, Color32* row, int xs, int xe, float yc) {
+    const float xc = xs + 0.5f;
+    int64_t fu = 0, fv = 0, du = 0, dv = 0;
+    if constexpr (kTextured) {
+        fu = static_cast<int64_t>(std::floor((q.ux * xc + q.uy * yc + q.u0) * 65536.f));
+        fv = static_cast<int64_t>(std::floor((q.vx * xc + q.vy * yc + q.v0) * 65536.f));
+        du = static_cast<int64_t>(std::llround(q.ux * 65536.f));
+        dv = static_cast<int64_t>(std::llround(q.vx * 65536.f));
+    }
+    float s = q.sxk * xc + q.syk * yc + q.s0;
+    for (int x = xs; x < xe; ++x) {
+        Color32 t{255, 255, 255, 255};
+        if constexpr (kTextured) {
+            int ix, iy;
+            if constexpr (kWrap) {
+                ix = Wrap(fu >> 16, q.texW);
+                iy = Wrap(fv >> 16, q.texH);
+            } else {
+                ix = static_cast<int>(std::clamp<int64_t>(fu >> 16, q.sx0, q.sx1 - 1));
+                iy = static_cast<int>(std::clamp<int64_t>(fv >> 16, q.sy0, q.sy1 - 1));
+            }
+            t = q.texels[ix + static_cast<size_t>(iy) * q.texW];
+            fu += du;
+            fv += dv;
+        }
+        if constexpr (kGradient) {
+            Tint8 k = MakeTint(Color::Lerp(q.tintF, q.tintEndF, s), q.flashF);
+            Shade(row[x], t, k, true);
+            s += q.sxk;
+        } else {
+            Shade(row[x], t, q.tint, q.tinted);
+        }
+    }
+}
+// The drawing as first written: one clamped texel fetch and one blend per pixel.
+void ReferenceDraw(Image& target_, RectInt clip_, const ScreenQuad& quad) {
+    const int width_ = target_.width();
+    if (clip_.empty()) return;
+    const Vector2* c = quad.corners;
+    for (int i = 0; i < 4; ++i)
+        if (!std::isfinite(c[i].x) || !std::isfinite(c[i].y)) return;
+    float minX = c[0].x, maxX = c[0].x, minY = c[0].y, maxY = c[0].y;
+    for (int i = 1; i < 4; ++i) {
+        minX = std::min(minX, c[i].x), maxX = std::max(maxX, c[i].x);
+        minY = std::min(minY, c[i].y), maxY = std::max(maxY, c[i].y);
+    }
+    if (maxX < clip_.x || minX > clip_.xMax() || maxY < clip_.y || minY > clip_.yMax()) return;
+    const int ix0 = std::max(clip_.x, static_cast<int>(std::floor(minX)));
+    const int ix1 = std::min(clip_.xMax(), static_cast<int>(std::ceil(maxX)));
+    const int iy0 = std::max(clip_.y, static_cast<int>(std::floor(minY)));
+    const int iy1 = std::min(clip_.yMax(), static_cast<int>(std::ceil(maxY)));
+    if (ix0 >= ix1 || iy0 >= iy1) return;
+    float area = 0;
+    for (int i = 0; i < 4; ++i) area += Cross(c[i], c[(i + 1) % 4]);
+    if (!(std::fabs(area) > 1e-6f)) return;
+    const float orient = area > 0 ? 1.f : -1.f;
+
+    // (s, t): the quad's own coordinates, from corner 0 along 0→1 and 0→3.
+    const Vector2 e1 = c[1] - c[0], e2 = c[3] - c[0];
+    const float det = Cross(e1, e2);
+    if (!(std::fabs(det) > 1e-9f)) return;
+    const float dsdx = e2.y / det, dsdy = -e2.x / det, dtdx = -e1.y / det, dtdy = e1.x / det;
+    const float s0 = -(c[0].x * dsdx + c[0].y * dsdy), t0 = -(c[0].x * dtdx + c[0].y * dtdy);
+
+    Setup q;
+    q.tintF = quad.tint;
+    q.tintEndF = quad.tintEnd;
+    q.flashF = quad.flash;
+    q.tint = MakeTint(quad.tint, quad.flash);
+    q.tinted = !q.tint.neutral();
+    q.sxk = dsdx, q.syk = dsdy, q.s0 = s0;
+    const bool gradient = !(quad.tint == quad.tintEnd);
+    const Texture* tex = quad.texture;
+    bool wrap = false;
+    if (tex) {
+        q.texels = tex->drawnPixels();
+        q.texW = tex->width();
+        q.texH = tex->height();
+        const Rect& r = quad.source;
+        const float ox = quad.offset.x - std::floor(quad.offset.x),
+                    oy = quad.offset.y - std::floor(quad.offset.y);
+        wrap = ox != 0.f || oy != 0.f;
+        // u = r.x + s × r.width + ox × texW, as a function of the screen point.
+        q.ux = dsdx * r.width, q.uy = dsdy * r.width, q.u0 = r.x + s0 * r.width + ox * q.texW;
+        q.vx = dtdx * r.height, q.vy = dtdy * r.height, q.v0 = r.y + t0 * r.height + oy * q.texH;
+        q.sx0 = std::clamp(static_cast<int>(std::floor(r.x)), 0, q.texW - 1);
+        q.sy0 = std::clamp(static_cast<int>(std::floor(r.y)), 0, q.texH - 1);
+        q.sx1 = std::clamp(static_cast<int>(std::ceil(r.xMax())), q.sx0 + 1, q.texW);
+        q.sy1 = std::clamp(static_cast<int>(std::ceil(r.yMax())), q.sy0 + 1, q.texH);
+    }
+
+    auto rowFn = [&]() {
+        if (!tex) return gradient ? &Row<false, false, true> : &Row<false, false, false>;
+        if (wrap) return gradient ? &Row<true, true, true> : &Row<true, true, false>;
+        return gradient ? &Row<true, false, true> : &Row<true, false, false>;
+    }();
+
+    // Each edge bounds the row's span on one side at the edge's x for the row's centre line.
+    struct Edge {
+        float ax, ay, slope;  // x = ax + slope × (y − ay)
+        int side;             // +1 upper bound, −1 lower bound, 0 horizontal
+        bool outsideIfAbove;  // horizontal edges: which half-plane is outside
+        bool none;            // a corner given twice bounds nothing
+    };
+    Edge edges[4];
+    for (int i = 0; i < 4; ++i) {
+        const Vector2 a = c[i], b = c[(i + 1) % 4];
+        const float B = (b.y - a.y) * orient;
+        Edge& e = edges[i];
+        e.ax = a.x, e.ay = a.y;
+        e.side = B > 0 ? 1 : (B < 0 ? -1 : 0);
+        e.slope = e.side ? (b.x - a.x) / (b.y - a.y) : 0.f;
+        // Inside when orient × (b.x − a.x) × (y − a.y) ≥ 0.
+        e.outsideIfAbove = (b.x - a.x) * orient < 0;
+        e.none = a.x == b.x && a.y == b.y;
+    }
+    Color32* pixels = target_.pixels().data();
+    for (int y = iy0; y < iy1; ++y) {
+        const float yc = y + 0.5f;
+        float lo = -INFINITY, hi = INFINITY;
+        bool empty = false;
+        for (const Edge& e : edges) {
+            if (e.none) continue;
+            if (e.side > 0)
+                hi = std::min(hi, e.ax + e.slope * (yc - e.ay));
+            else if (e.side < 0)
+                lo = std::max(lo, e.ax + e.slope * (yc - e.ay));
+            else if (yc != e.ay && (yc > e.ay) == e.outsideIfAbove)
+                empty = true;
+        }
+        if (empty || !(lo < hi)) continue;
+        const int xs = std::max(ix0, static_cast<int>(std::ceil(lo - 0.5f)));
+        const int xe = std::min(ix1, static_cast<int>(std::ceil(hi - 0.5f)));
+        if (xs >= xe) continue;
+        rowFn(q, pixels + static_cast<size_t>(y) * width_, xs, xe, yc);
+    }
+}
+}  // namespace reference
+
+// A sprite-like texture: a clear margin, texels of every alpha inside, and a few punched holes.
+std::shared_ptr<Texture> Art(int w, int h, int margin, std::mt19937& rng) {
+    auto t = Texture::Create(w, h);
+    std::uniform_int_distribution<int> byte(0, 255);
+    for (int y = margin; y < h - margin; ++y)
+        for (int x = margin; x < w - margin; ++x) {
+            const int pick = byte(rng);
+            const uint8_t a = pick < 160 ? 255 : (pick < 200 ? 0 : static_cast<uint8_t>(byte(rng)));
+            t->SetPixel(x, y,
+                        {static_cast<uint8_t>(byte(rng)), static_cast<uint8_t>(byte(rng)),
+                         static_cast<uint8_t>(byte(rng)), a});
+        }
+    t->Apply();
+    return t;
+}
+
+TEST(RasterizerTest, FastPathsDrawTheSameBytesAsThePlainPerPixelDrawing) {
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<float> unit(0.f, 1.f);
+    const std::vector<std::shared_ptr<Texture>> textures = {
+        Art(37, 29, 5, rng), Art(64, 64, 0, rng), Art(1, 1, 0, rng), Art(16, 40, 7, rng),
+        Texture::Create(50, 30, Color32{20, 24, 60, 255})};
+    constexpr int kW = 120, kH = 90;
+    Image fast(kW, kH, Color32{10, 200, 30, 255}), plain = fast;
+    Rasterizer raster(fast);
+    const Color tints[] = {Color::white(), Color{1.f, 0.5f, 0.25f, 0.6f}, Color{1.f, 1.f, 1.f, 0.f}};
+    for (int i = 0; i < 1500; ++i) {
+        ScreenQuad q;
+        const int pick = i % 7;
+        q.texture = pick == 6 ? nullptr : textures[i % textures.size()].get();
+        const float tw = q.texture ? static_cast<float>(q.texture->width()) : 10.f,
+                    th = q.texture ? static_cast<float>(q.texture->height()) : 10.f;
+        q.source = {0, 0, tw, th};
+        if (pick == 1) q.source = {1.5f, 2.f, tw * 0.5f, th * 0.75f};
+        if (pick == 2) q.offset = {0.25f, 0.5f};
+        // Every third quad is unturned, half of those at one texel per pixel and on whole pixels.
+        const bool straight = i % 3 == 0;
+        const float angle = straight ? (i % 4 == 0 ? 0.f : Mathf::PI) : unit(rng) * 6.2832f;
+        float scale = straight && i % 2 == 0 ? 1.f : 0.3f + unit(rng) * 2.5f;
+        const float sx = (i % 5 == 0 ? -scale : scale) * tw * 0.5f, sy = scale * th * 0.5f;
+        Vector2 centre{unit(rng) * (kW + 40) - 20, unit(rng) * (kH + 40) - 20};
+        if (straight && i % 2 == 0)
+            centre = {std::floor(centre.x) + (tw / 2 - std::floor(tw / 2)),
+                      std::floor(centre.y) + (th / 2 - std::floor(th / 2))};
+        const float c = std::cos(angle), s = std::sin(angle);
+        const Vector2 local[4] = {{-sx, -sy}, {sx, -sy}, {sx, sy}, {-sx, sy}};
+        for (int k = 0; k < 4; ++k)
+            q.corners[k] = {centre.x + local[k].x * c - local[k].y * s,
+                            centre.y + local[k].x * s + local[k].y * c};
+        q.tint = tints[i % 3];
+        q.tintEnd = i % 11 == 0 ? Color{0.2f, 1.f, 1.f, 1.f} : q.tint;
+        if (i % 13 == 0) q.flash = {0.5f, 0.f, 0.2f, 0.f};
+        RectInt clip{0, 0, kW, kH};
+        if (i % 4 == 1) clip = {static_cast<int>(unit(rng) * 60), static_cast<int>(unit(rng) * 45), 50, 40};
+        raster.SetClip(clip);
+        raster.Draw(q);
+        reference::ReferenceDraw(plain, clip.Intersect({0, 0, kW, kH}), q);
+        // Compared after every quad: a later opaque quad would hide an earlier difference.
+        ASSERT_TRUE(fast.pixels() == plain.pixels()) << "quad " << i;
+    }
+}
+}  // namespace
