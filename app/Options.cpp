@@ -21,7 +21,7 @@ bool ParseU64(const char* s, uint64_t& out) {
 
 const char* UsageText() {
     return "usage: planetkeep [--headless] [--data-dir DIR] [--seed N] [--seconds S] [--fixed-dt DT]\n"
-           "                  [--log FILE] [--input FILE] [--screenshot FILE --at SECONDS]...\n"
+           "                  [--log FILE] [--input FILE] [--screenshot FILE --at SECONDS]... [--dev]\n"
            "\n"
            "Options:\n"
            "  --headless          run without a window (also when no display is found)\n"
@@ -33,6 +33,8 @@ const char* UsageText() {
            "  --input FILE        play the pointer events scripted in FILE\n"
            "  --screenshot FILE   write a PNG of the frame at the time the following --at gives\n"
            "  --at SECONDS        when, in seconds since start, the last --screenshot is taken\n"
+           "  --dev               developer tools: a TEST panel in the lobby (gold, wipe all data) and a\n"
+           "                      frame-rate read-out\n"
            "  -h, --help          show this text\n"
            "\n"
            "Controls: drag on the play field to aim, release to fire; F11 switches fullscreen.\n"
@@ -63,6 +65,8 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::stri
         };
         if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--dev") {
+            o.dev = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--data-dir" || a == "--log" || a == "--input" || a == "--screenshot") {

@@ -20,6 +20,7 @@ struct Options {
     std::string logFile;
     std::string inputScript;  // scripted pointer events for headless runs
     std::vector<Screenshot> screenshots;
+    bool dev = false;  // the developer tools (test panel, frame-rate read-out)
     bool help = false;
 };
 

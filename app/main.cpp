@@ -9,6 +9,7 @@
 
 #include "app/Options.h"
 #include "content/Content.h"
+#include "core/dev/DevSwitch.h"
 #include "core/stage/PlayOutcome.h"
 #include "engine/core/Core.h"
 #include "engine/input/InputSystem.h"
@@ -102,6 +103,7 @@ int main(int argc, char** argv) {
         Log::Error("Cannot create the data folder " + Application::persistentDataPath() + ": " +
                    ec.message());
     if (o.seed) Random::InitState(*o.seed);
+    DevSwitch::on = o.dev;
 
     std::signal(SIGTERM, OnSignal);
     std::signal(SIGINT, OnSignal);

@@ -6,6 +6,7 @@
 #include "content/art/EffectArt.h"
 #include "content/art/Palette.h"
 #include "content/art/PlanetArt.h"
+#include "content/scenes/DevTools.h"
 #include "content/scenes/SceneKit.h"
 #include "content/scenes/Scenes.h"
 #include "core/scenes/InitScene.h"
@@ -64,6 +65,7 @@ void BuildBoot() {
                        kBootLook.titleColor);
     BuildWaitingMark(canvas->transform());
     GameObject::Create("InitScene")->AddComponent<InitScene>();
+    BuildFrameRateReadout();
 }
 
 }  // namespace Scenes

@@ -3,6 +3,8 @@
 #include "core/scenes/MainScene.h"
 #include "content/art/Palette.h"
 #include "content/scenes/AbilityPanel.h"
+#include "content/scenes/Backgrounds.h"
+#include "content/scenes/DevTools.h"
 #include "content/scenes/EnemySpawner.h"
 #include "content/scenes/Hangar.h"
 #include "content/scenes/LobbyPanels.h"
@@ -64,11 +66,13 @@ void BuildMain() {
     BuildPassivePanel();
     BuildEnemySpawner();
     BuildLobbyPanels();
+    BuildFieldBackdrop();
     BuildAbilityPanel();
     RaiseStageDialogs();
     BuildTutorialGuide();
     BuildMainMusic();
     BuildZorvanLibrary();
+    BuildTestPanel();
 }
 
 }  // namespace Scenes

@@ -59,3 +59,15 @@ TEST(OptionsTest, HelpExplainsOptionsControlsAndWhereProgressIsKept) {
         EXPECT_NE(help.find(needle), std::string::npos);
     }
 }
+
+// The developer tools are never part of a player's game: only --dev turns them on.
+TEST(OptionsTest, OnlyTheDevSwitchTurnsOnTheDeveloperTools) {
+    std::string error;
+    auto plain = Parse({"--headless", "--seed", "7"}, error);
+    ASSERT_TRUE(plain) << error;
+    EXPECT_FALSE(plain->dev);
+    auto dev = Parse({"--dev", "--headless"}, error);
+    ASSERT_TRUE(dev) << error;
+    EXPECT_TRUE(dev->dev);
+    EXPECT_NE(std::string(UsageText()).find("--dev"), std::string::npos);
+}

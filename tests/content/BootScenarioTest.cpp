@@ -135,8 +135,9 @@ TEST_F(BootScenarioTest, FirstLaunchPlaysTheIntroThenLoadsMainAndTheSecondGoesSt
     EXPECT_EQ(scenes, (std::vector<std::string>{Scenes::kBoot, Scenes::kIntro}));
     EXPECT_EQ(GameMgr::Instance(), root) << "the root survives the load";
 
-    // The stand-in cutscene stores the flag and enters "Main" through the loading scene.
-    ASSERT_TRUE(StepUntilScene(Scenes::kLoading, 1.f));
+    // The cutscene (its script is IntroScenarioTest's) stores the flag and enters "Main" through the
+    // loading scene.
+    ASSERT_TRUE(StepUntilScene(Scenes::kLoading, 15.f));
     EXPECT_TRUE(SecurePrefs::Default().GetBool("IntroFinish", false));
     Image midway;
     LoadThroughToMain(&midway);

@@ -1,8 +1,9 @@
 // A new player's first run, played on a fresh data folder through the pointer alone: the first start and
-// the intro, the tutorial played to its end (following its fingers), Restart into the lobby, the first
-// stage aimed, fired and cleared, its result panel, and a restart of the game that finds the second stage
-// selected and the gold kept. Then, as that returning player, a tap on every button the lobby, the play
-// HUD and each panel show. What the first run's player did is recorded as the demo's --input script.
+// the intro cutscene (pictured at three moments), the tutorial played to its end (following its fingers),
+// Restart into the lobby, the first stage aimed, fired and cleared, its result panel, and a restart of the
+// game that finds the second stage selected and the gold kept. Then, as that returning player, a tap on every
+// button the lobby, the play HUD and each panel show. What the first run's player did is recorded as the
+// demo's --input script.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -30,14 +31,45 @@ TEST(FirstRunJourney, FromTheFirstStartThroughTheTutorialAndTheFirstStageToTheSe
     {
         JourneyGame game(data);
         JourneyPlayer player(game);
-        // The first start goes through the intro.
+        // The first start goes through the intro, the cutscene of the enemy planets' arrival, watched to
+        // its white-out without a touch.
         std::set<std::string> scenes;
+        auto note = [&] {
+            scenes.insert(game.scene());
+            return false;
+        };
+        ASSERT_TRUE(game.Until([&] { return note() || game.scene() == "Intro"; }, 5.f)) << game.scene();
+        const double introStart = game.now();
+        struct IntroMoment {
+            double at;  // seconds into the intro
+            const char* name;
+        };
+        for (const IntroMoment& m : {IntroMoment{5.0, "intro-planets"}, IntroMoment{9.9, "intro-shots"},
+                                     IntroMoment{13.2, "intro-white-out"}}) {
+            game.Wait(static_cast<float>(introStart + m.at - game.now()));
+            ASSERT_EQ(game.scene(), "Intro") << m.name;
+            demo.shots.push_back({game.now(), m.name});
+            Image shot = game.Screenshot(shots / (std::string("first-run-00-") + m.name + ".png"));
+            // The home planet and the enemy planets fill much of the sky; at the end the white-out all.
+            int drawn = 0, white = 0, all = 0;
+            for (float y = 40.f; y < 1920.f; y += 80.f)
+                for (float x = 40.f; x < 1080.f; x += 80.f, ++all) {
+                    Color32 p = JourneyGame::PixelAt(shot, {x, y});
+                    drawn += JourneyLook::IsBackground(p) ? 0 : 1;
+                    white += (p.r > 230 && p.g > 230 && p.b > 230) ? 1 : 0;
+                }
+            EXPECT_GT(drawn, all / 5) << m.name;
+            if (std::string(m.name) == "intro-white-out")
+                EXPECT_GT(white, all * 9 / 10) << "the white-out covers the screen";
+            else
+                EXPECT_LT(white, all / 10) << m.name;
+        }
         ASSERT_TRUE(game.Until(
             [&] {
-                scenes.insert(game.scene());
+                note();
                 return game.scene() == "Main";
             },
-            20.f))
+            10.f))
             << game.scene();
         EXPECT_TRUE(scenes.count("Boot") && scenes.count("Intro"));
 

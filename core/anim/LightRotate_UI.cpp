@@ -1,0 +1,7 @@
+#include "core/anim/LightRotate_UI.h"
+
+#include "engine/core/Time.h"
+
+void LightRotate_UI::Update() {
+    transform()->Rotate(lightRotateSpeed * Time::unscaledDeltaTime());
+}
