@@ -191,7 +191,7 @@ void ViewGenerator::Awake() {
 }
 
 void ViewGenerator::onTextureStateChange(TextureLifeCycle::Status state) {
-    if (state != TextureLifeCycle::Status::LOAD) return;
+    if (state != TextureLifeCycle::Status::LOAD || !gameObject()->activeInHierarchy()) return;
     if (PromotionData::crossPromotionData.type != PromotionType::SLIDE) {
         listener_.Disconnect();
         return;

@@ -66,7 +66,7 @@ void ImageView::Awake() {
 }
 
 void ImageView::onTextureStateChange(TextureLifeCycle::Status state) {
-    if (state != TextureLifeCycle::Status::LOAD) return;
+    if (state != TextureLifeCycle::Status::LOAD || !gameObject()->activeInHierarchy()) return;
     const CrossPromotionData& data = PromotionData::crossPromotionData;
     if (data.type != PromotionType::IMAGE) {
         textureListener_.Disconnect();

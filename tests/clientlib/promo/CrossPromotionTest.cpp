@@ -7,6 +7,7 @@
 #include "clientlib/promo/Interstitial.h"
 #include "clientlib/promo/SceneChecker.h"
 #include "clientlib/promo/TargetFrameControl.h"
+#include "clientlib/promo/TestCaller.h"
 #include "clientlib/promo/TextureLifeCycle.h"
 #include "clientlib/tracking/InHouseTracker.h"
 #include "clientlib/view/Hider.h"
@@ -234,6 +235,14 @@ TEST_F(CrossPromotionTest, InterstitialPacingFollowsTheIntervalOnRealTime) {
     EXPECT_FALSE(CrossPromotion::isInterstitialShowable());
     pacing->setInterval(-5);
     EXPECT_EQ(pacing->Interval(), -1);
+}
+
+TEST_F(CrossPromotionTest, TheDeveloperCallerQueuesTheShowInItsScene) {
+    MakeWith<TestCaller>("TestCaller");
+    Step();
+    Reply(1);
+    ImagesLoaded(1);
+    EXPECT_EQ(controller->state, Status::SHOW);
 }
 
 TEST(CrossPromotionWithoutController, InterstitialsAreNotShowableAndShowsAreRefused) {

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 
+#include "clientlib/carousel/CarouselViews.h"
 #include "clientlib/image/ImageTool.h"
 #include "clientlib/promo/CP.h"
 #include "clientlib/promo/CrossPromotion.h"
@@ -13,11 +14,14 @@
 #include "clientlib/session/UUIDLoader.h"
 #include "engine/image/Image.h"
 #include "engine/net/HttpClient.h"
+#include "engine/render/Screen.h"
 #include "engine/storage/DataFiles.h"
 #include "engine/storage/SettingsStore.h"
+#include "engine/ui/RawImage.h"
 #include "platform/Platform.h"
 #include "platform/testing/RecordingDevice.h"
 #include "tests/content/scenes/fixtures/LocalBackendFixture.h"
+#include "tests/support/ScriptedPointer.h"
 #include "tests/support/UiClick.h"
 
 namespace {
@@ -135,6 +139,144 @@ TEST_F(PromotionScenarioTest, ThePictureComesFromTheCacheWhenItCanAndABadFileIsR
         ClickUi(*engine, At("CrossPromotionView/TypeImage/Image/CloseButton"));
         Advance(1.f);
     }
+}
+
+// A slide promotion of three pictures: the carousel over the lobby, its dots, the drag that snaps to the
+// next slide, a tap on a slide, and the close.
+class CarouselScenarioTest : public LocalBackendFixture {
+  protected:
+    static constexpr Color32 kSlides[3] = {{220, 40, 40, 255}, {40, 200, 60, 255}, {40, 80, 230, 255}};
+
+    void SetUp() override {
+        LocalBackendFixture::SetUp();
+        server.Handle([this](const Request& r) {
+            if (r.path.ends_with("/a")) return Response{.body = accessReply};
+            for (int i = 0; i < 3; ++i)
+                if (r.path == "/img/s" + std::to_string(i) + ".png")
+                    return Response{.body = PngBody(kSlides[i], 20, 30), .contentType = "image/png"};
+            return Response{.body = "{}"};
+        });
+        device = &Platform::Use<RecordingDevice>();
+        SettingsStore::Default().SetInt("GDPRAgreement", 1);
+        SettingsStore::Default().SetString(Zorvan::UUIDLoader::PREF_UUID, "u-5");
+        accessReply = Reply(3);
+    }
+    std::string Reply(int slides) const {
+        nlohmann::json urls = nlohmann::json::array();
+        for (int i = 0; i < slides; ++i)
+            urls.push_back(server.base() + "/img/s" + std::to_string(i) + ".png");
+        return nlohmann::json{
+            {"cp", {{"gameId", 14}, {"type", "slide"}, {"resourceUrls", urls}, {"storeUrl", kStore}}}}
+            .dump();
+    }
+    static Transform* Under(const std::string& path) {
+        GameObject* canvas = GameObject::Find("PromotionCanvas");
+        const std::string variant = "CrossPromotionView/TypeSlide";
+        return canvas ? canvas->transform()->Find(path.empty() ? variant : variant + "/" + path) : nullptr;
+    }
+    static UI::RectTransform* Content() { return static_cast<UI::RectTransform*>(Under("Content")); }
+    static std::vector<Zorvan::View::SlideView*> Slides() {
+        std::vector<Zorvan::View::SlideView*> out;
+        for (int i = 0; Content() && i < Content()->childCount(); ++i)
+            if (auto* s = Content()->GetChild(i)->gameObject()->GetComponent<Zorvan::View::SlideView>())
+                out.push_back(s);
+        return out;
+    }
+    static Zorvan::View::NavigationView* Dot(int index) {
+        Transform* row = Under("Navigation");
+        for (int i = 0; row && i < row->childCount(); ++i)
+            if (auto* d = row->GetChild(i)->gameObject()->GetComponent<Zorvan::View::NavigationView>();
+                d && d->index == index)
+                return d;
+        return nullptr;
+    }
+    // The colour drawn at the middle of the screen.
+    static Color32 Middle() {
+        Image frame = Engine::Current().System<RenderSystem>().CaptureFrame();
+        return frame.GetPixel(frame.width() / 2, frame.height() / 2);
+    }
+    static bool Near(Color32 a, Color32 b) {
+        return std::abs(a.r - b.r) < 12 && std::abs(a.g - b.g) < 12 && std::abs(a.b - b.b) < 12;
+    }
+
+    std::string accessReply;
+    RecordingDevice* device = nullptr;
+};
+
+TEST_F(CarouselScenarioTest, ThreeSlidesShowInOrderSnapToTheNextAfterADragAndCloseTogether) {
+    LoadMainAsReturningPlayer();
+    ASSERT_TRUE(Pump([] {
+        return Zorvan::CrossPromotion::instance && Zorvan::CrossPromotion::instance->state == Status::SHOW;
+    }));
+    Advance(1.5f);
+    SaveScreenshot("carousel-01-first");
+    EXPECT_FALSE(GameObject::Find("PromotionCanvas")
+                     ->transform()
+                     ->Find("CrossPromotionView/TypeImage")
+                     ->gameObject()
+                     ->activeSelf());
+
+    // Slides at 1200, 0 and -1200 show the third, second and first picture; the strip starts at its left end.
+    std::vector<Zorvan::View::SlideView*> slides = Slides();
+    ASSERT_EQ(slides.size(), 3u);
+    for (auto* slide : slides) {
+        SCOPED_TRACE(slide->index);
+        EXPECT_EQ(slide->transform()->localPosition().x,
+                  1200.f - 1200.f * static_cast<float>(slide->index - 1));
+        auto* raw = slide->GetComponent<UI::RawImage>();
+        ASSERT_TRUE(raw->texture);
+        EXPECT_EQ(raw->texture->GetPixel(0, 0), kSlides[3 - slide->index]);
+    }
+    EXPECT_EQ(Content()->sizeDelta(), (Vector2{3650, 300}));
+    EXPECT_EQ(Content()->anchoredPosition().x, 1825.f);
+    EXPECT_TRUE(Near(Middle(), kSlides[0])) << "the first picture in the middle";
+    for (int i = 1; i <= 3; ++i) {
+        ASSERT_TRUE(Dot(i));
+        EXPECT_EQ(Dot(i)->transform()->localPosition(),
+                  (Vector3{82.f - 82.f * static_cast<float>(i - 1), -809.f, 0.f}));
+    }
+    EXPECT_EQ(Dot(3)->render->color.a, 1.f) << "the first picture's dot is lit";
+    EXPECT_LT(Dot(2)->render->color.a, 0.5f);
+
+    // A drag to the left, most of a slide long, then the glide to the second slide.
+    Vector2 middle{Screen::width() / 2.f, Screen::height() / 2.f};
+    ScriptedPointer pointer(*engine);
+    pointer.Down(middle);
+    Step();
+    for (int i = 1; i <= 10; ++i) {
+        pointer.Move(middle + Vector2{-30.f * static_cast<float>(i), 0.f});
+        Step();
+    }
+    pointer.Up(middle + Vector2{-300.f, 0.f});
+    Step();
+    EXPECT_TRUE(device->openedUrls.empty()) << "a drag is no tap";
+    Advance(1.5f, 1.f / 60.f);
+    EXPECT_EQ(Content()->anchoredPosition().x, 609.f) << "snapped exactly onto the second slide";
+    SaveScreenshot("carousel-02-second");
+    EXPECT_TRUE(Near(Middle(), kSlides[1]));
+    EXPECT_EQ(Dot(2)->render->color.a, 1.f);
+    EXPECT_LT(Dot(3)->render->color.a, 0.5f) << "the previous dot dims";
+
+    ClickUi(*engine, slides[1]->gameObject());
+    EXPECT_EQ(device->openedUrls, std::vector<std::string>{kStore});
+
+    // Another load while it shows (the session restarts when the consent window closes again): the
+    // carousel is made afresh for the shorter reply and numbered from 1.
+    accessReply = Reply(2);
+    Zorvan::PromotionData::setData(nlohmann::json::parse(accessReply));
+    Zorvan::CrossPromotion::instance->onPromotionDataLoad(true);
+    ASSERT_TRUE(Pump([] { return Slides().size() == 2u; }));
+    std::vector<int> indices;
+    for (auto* slide : Slides()) indices.push_back(slide->index);
+    EXPECT_EQ(indices, (std::vector<int>{1, 2}));
+    ASSERT_TRUE(Pump([] { return Zorvan::CrossPromotion::instance->state == Status::SHOW; }));
+    Advance(1.f);
+
+    ClickUi(*engine, Under("Close/CloseButton")->gameObject());
+    Advance(1.f);
+    EXPECT_FALSE(Under("")->gameObject()->activeSelf()) << "the carousel is put away once every slide is";
+    EXPECT_FALSE(Near(Middle(), kSlides[1]));
+    EXPECT_FALSE(Near(Middle(), kSlides[0]));
 }
 
 }  // namespace
