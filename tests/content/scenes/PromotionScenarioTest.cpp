@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 
+#include "clientlib/badge/Badge.h"
 #include "clientlib/carousel/CarouselViews.h"
 #include "clientlib/image/ImageTool.h"
 #include "clientlib/promo/CP.h"
@@ -277,6 +278,56 @@ TEST_F(CarouselScenarioTest, ThreeSlidesShowInOrderSnapToTheNextAfterADragAndClo
     EXPECT_FALSE(Under("")->gameObject()->activeSelf()) << "the carousel is put away once every slide is";
     EXPECT_FALSE(Near(Middle(), kSlides[1]));
     EXPECT_FALSE(Near(Middle(), kSlides[0]));
+}
+
+// The lobby's badge with no access reply yet in this run, from the pool an earlier run stored: after its
+// short wait it shows one game's icon under the settings column, and a tap opens that game's page.
+class BadgeScenarioTest : public LocalBackendFixture {
+  protected:
+    static constexpr Color32 kIcon{250, 150, 20, 255};
+    static constexpr const char* kBadgeStore = "https://store.example/games/21";
+
+    void SetUp() override {
+        LocalBackendFixture::SetUp();
+        server.Handle([](const Request& r) {
+            if (r.path == "/art/badge.png")
+                return Response{.body = PngBody(kIcon, 16, 16), .contentType = "image/png"};
+            return Response{.status = 503};  // the back end is down in this run
+        });
+        device = &Platform::Use<RecordingDevice>();
+        SettingsStore& store = SettingsStore::Default();
+        store.SetInt("GDPRAgreement", 1);
+        store.SetString(Zorvan::UUIDLoader::PREF_UUID, "u-5");
+        Zorvan::PromotionData::badgePool = {{21, server.base() + "/art/badge.png", kBadgeStore}};
+        Zorvan::Badge::BadgePoolCacher::save();
+        Zorvan::PromotionData::Reset();
+    }
+    RecordingDevice* device = nullptr;
+};
+
+TEST_F(BadgeScenarioTest, AStoredPoolShowsItsIconInTheLobbyAndATapOpensItsPage) {
+    LoadMainAsReturningPlayer();
+    GameObject* badge = GameObject::Find("Canvas/SettingPanel/Badge");
+    ASSERT_TRUE(badge);
+    auto* icon = badge->GetComponent<UI::RawImage>();
+    ASSERT_TRUE(Pump([&] { return icon->texture != nullptr; })) << "the stored pool serves";
+    Advance(1.f);  // the fade-in, and the lobby's columns sliding in
+    SaveScreenshot("badge-01-lobby");
+    Vector3 corners[4];
+    static_cast<UI::RectTransform*>(badge->transform())->GetWorldCorners(corners);
+    Image frame = Engine::Current().System<RenderSystem>().CaptureFrame();
+    const Color32 drawn = frame.GetPixel(static_cast<int>((corners[0].x + corners[2].x) / 2.f),
+                                         static_cast<int>((corners[0].y + corners[2].y) / 2.f));
+    EXPECT_LT(std::abs(drawn.r - kIcon.r) + std::abs(drawn.g - kIcon.g) + std::abs(drawn.b - kIcon.b), 30)
+        << "the icon is drawn under the settings column";
+
+    ClickUi(*engine, badge);
+    EXPECT_EQ(device->openedUrls, std::vector<std::string>{kBadgeStore});
+    EXPECT_TRUE(Pump([&] {
+        for (const auto& r : server.requests())
+            if (r.target.find("/c/b/21") != std::string::npos) return true;
+        return false;
+    })) << "the click is reported";
 }
 
 }  // namespace
