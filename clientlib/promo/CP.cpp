@@ -19,6 +19,7 @@ void CP::Start() {
     if (isTutorialRunning && isTutorialRunning()) return;
     if (!isFirst) return;
     isFirst = false;
+    CrossPromotion::addShowAdsToQueue();
     CrossPromotion::addCheckForceUpdateToQueue();
     CrossPromotion::showPrivacyWindow(true);
 }

@@ -10,6 +10,8 @@
 #include "clientlib/promo/TextureLifeCycle.h"
 #include "clientlib/session/PromotionData.h"
 #include "clientlib/tracking/InHouseTracker.h"
+#include "clientlib/view/Hider.h"
+#include "engine/core/GameObject.h"
 #include "engine/storage/SettingsStore.h"
 
 namespace Zorvan {
@@ -85,13 +87,13 @@ void CrossPromotion::Start() {
     if (!Config::hasBackend() || !Config::didCrossPromotionIDSet()) return;
     SetState(Status::INIT);
     DontDestroyOnLoad(gameObject());
-    sceneChecker = gameObject()->AddComponent<SceneChecker>();
-    textureLifeCycle = FindOrMake<TextureLifeCycle>("TextureLifeCycle");
+    if (!sceneChecker) sceneChecker = gameObject()->AddComponent<SceneChecker>();
+    if (!textureLifeCycle) textureLifeCycle = FindOrMake<TextureLifeCycle>("TextureLifeCycle");
     textureLifeCycle->crossPromotion = this;
     textureLifeCycle->onAllTextureLoad = [self = Ref<CrossPromotion>(this)](bool ok) {
         if (self) self->onTextureLoad(ok);
     };
-    interstitial = FindOrMake<Interstitial>("Interstitial");
+    if (!interstitial) interstitial = FindOrMake<Interstitial>("Interstitial");
 }
 
 void CrossPromotion::OnDestroy() {
@@ -141,7 +143,10 @@ Company CrossPromotion::getCompany() {
 }
 
 void CrossPromotion::setPrivacyCompletion() {
-    // The scene of the request is where the promotion may show once its images are in.
+    // The scene of the request is where the promotion may show once its images are in (a request made
+    // before this component started still finds its scene).
+    if (!sceneChecker && Config::didCrossPromotionIDSet())
+        sceneChecker = gameObject()->AddComponent<SceneChecker>();
     if (sceneChecker) sceneChecker->saveCalledShowScene();
     showQueued_ = true;
 }
@@ -179,9 +184,21 @@ void CrossPromotion::show() {
     if (sceneChecker) sceneChecker->saveCalledShowScene();
     showQueued_ = true;
     if (state != Status::LOAD_SUCCESS || !HasSomethingToShow()) return;
+    if (!hasVisibleVariant(PromotionData::crossPromotionData.type)) return;
     SetState(Status::SHOW);
     triggerShowEvent();
     onShow.Raise();
+}
+
+void CrossPromotion::addVariant(View::Hider* hider) {
+    std::erase_if(variants, [](const Ref<View::Hider>& h) { return !h; });
+    variants.emplace_back(hider);
+}
+
+bool CrossPromotion::hasVisibleVariant(PromotionType type) const {
+    for (const Ref<View::Hider>& h : variants)
+        if (h && h->type == type && h->gameObject()->activeInHierarchy()) return true;
+    return false;
 }
 
 void CrossPromotion::triggerShowEvent() {

@@ -8,7 +8,9 @@
 
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
+#include <vector>
 
+#include "clientlib/http/PromotionType.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
@@ -18,6 +20,7 @@ namespace Zorvan {
 namespace View {
 class PrivacyPopup;
 class ForceUpdate;
+class Hider;
 }  // namespace View
 namespace Event {
 class ExposeTracker;
@@ -49,6 +52,9 @@ class CrossPromotion : public Component {
     Ref<TextureLifeCycle> textureLifeCycle;
     Ref<SceneChecker> sceneChecker;
     Ref<Interstitial> interstitial;
+    // The promotion's variants (their Hiders register here): a promotion shows, and its exposure is sent,
+    // only while a variant of its kind is there to draw it.
+    std::vector<Ref<View::Hider>> variants;
 
     static void addShowAdsToQueue();
     static void showAds(bool placeHolder);
@@ -69,6 +75,8 @@ class CrossPromotion : public Component {
     void hide();
     void triggerShowEvent();
     void setPrivacyCompletion();
+    void addVariant(View::Hider* hider);
+    bool hasVisibleVariant(PromotionType type) const;
 
     void Awake() override;
     void Start() override;

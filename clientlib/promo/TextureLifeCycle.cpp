@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "clientlib/http/Logger.h"
+#include "clientlib/promo/CrossPromotion.h"
 #include "clientlib/session/PromotionData.h"
 
 namespace Zorvan {
@@ -17,6 +18,9 @@ void TextureLifeCycle::load() {
     const int addresses = static_cast<int>(data.resourceUrl.size());
     // An image promotion shows (and so loads) only its first address; a carousel loads them all.
     restJob = data.type == PromotionType::IMAGE ? std::min(addresses, 1) : addresses;
+    // Nothing is downloaded for a promotion no variant will draw (of another kind, or put away after its
+    // close): the reply is in all the same.
+    if (!crossPromotion || !crossPromotion->hasVisibleVariant(data.type)) restJob = 0;
     invokeFailAction = false;
     SetState(Status::LOAD);
     if (restJob > 0 || state_ != Status::LOAD) return;

@@ -18,6 +18,7 @@ void Hider::Awake() {
             if (s == S::UUID_FAIL || s == S::ACCESS_FAIL) hide();
             if (s == S::ACCESS_SUCCESS && PromotionData::crossPromotionData.type != type) hide();
         });
+    if (crossPromotion) crossPromotion->addVariant(this);
     if (crossPromotion)
         Listen(crossPromotion->onStateChange, [this](CrossPromotion::Status s) {
             if (s == CrossPromotion::Status::LOAD_FAIL) hide();

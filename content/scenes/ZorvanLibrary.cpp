@@ -11,7 +11,9 @@
 #include "clientlib/promo/CP.h"
 #include "clientlib/promo/CrossPromotion.h"
 #include "clientlib/promo/CrossPromotionUIEventHandler.h"
+#include "clientlib/promo/Interstitial.h"
 #include "clientlib/promo/TargetFrameControl.h"
+#include "clientlib/promo/TextureLifeCycle.h"
 #include "clientlib/session/AccessDataLoader.h"
 #include "clientlib/session/AndroidReferrerRequester.h"
 #include "clientlib/session/SessionLifeCycle.h"
@@ -20,6 +22,7 @@
 #include "clientlib/tracking/TrackingEventBridge.h"
 #include "content/art/Palette.h"
 #include "content/art/PanelArt.h"
+#include "content/scenes/PromotionTemplate.h"
 #include "content/scenes/SceneKit.h"
 #include "core/tutorial/Tutorial.h"
 #include "engine/core/GameObject.h"
@@ -151,6 +154,21 @@ void BuildConsentWindow(Transform* canvas, Zorvan::CrossPromotion* controller,
     controller->privacyPopup = popup;
 }
 
+Zorvan::CrossPromotion* BuildController() {
+    GameObject* controllerGo = GameObject::Create("CrossPromotion");
+    auto* controller = controllerGo->AddComponent<Zorvan::CrossPromotion>();
+    auto* buttons = controllerGo->AddComponent<Zorvan::CrossPromotionUIEventHandler>();
+    buttons->crossPromotion = controller;
+    buttons->clickTracker = controllerGo->AddComponent<Zorvan::Event::ClickTracker>();
+    GameObject* frames = GameObject::Create("TargetFrameControl", controllerGo->transform());
+    frames->AddComponent<Zorvan::TargetFrameControl>()->crossPromotion = controller;
+    controller->textureLifeCycle = GameObject::Create("TextureLifeCycle", controllerGo->transform())
+                                       ->AddComponent<Zorvan::TextureLifeCycle>();
+    controller->interstitial =
+        GameObject::Create("Interstitial", controllerGo->transform())->AddComponent<Zorvan::Interstitial>();
+    return controller;
+}
+
 void BuildForceUpdateWindow(Transform* canvas, Zorvan::CrossPromotion* controller) {
     GameObject* frame = nullptr;
     GameObject* root =
@@ -183,13 +201,10 @@ void BuildZorvanLibrary() {
     hook->isTutorialRunning = [] { return Tutorial::IsTutorialFirst(); };
     if (!Zorvan::Config::hasBackend()) return;
 
-    GameObject* controllerGo = GameObject::Create("CrossPromotion");
-    auto* controller = controllerGo->AddComponent<Zorvan::CrossPromotion>();
-    auto* buttons = controllerGo->AddComponent<Zorvan::CrossPromotionUIEventHandler>();
-    buttons->crossPromotion = controller;
-    buttons->clickTracker = controllerGo->AddComponent<Zorvan::Event::ClickTracker>();
-    GameObject* frames = GameObject::Create("TargetFrameControl", controllerGo->transform());
-    frames->AddComponent<Zorvan::TargetFrameControl>()->crossPromotion = controller;
+    // The controller outlives the scene (with its image counter, pacing and frame-rate keeper); a later
+    // load of "Main" builds only the scene's parts again and hands them to it.
+    Zorvan::CrossPromotion* controller = Zorvan::CrossPromotion::instance.get();
+    if (!controller) controller = BuildController();
     GameObject* sessionGo = GameObject::Create("SessionLifeCycle");
     auto* session = sessionGo->AddComponent<Zorvan::SessionLifeCycle>();
     session->crossPromotion = controller;
@@ -208,6 +223,8 @@ void BuildZorvanLibrary() {
     if (!canvas) return;
     BuildConsentWindow(canvas->transform(), controller, loader);
     BuildForceUpdateWindow(canvas->transform(), controller);
+    BuildLobbyBadge(canvas->transform());
+    BuildPromotionTemplate(controller, controller->textureLifeCycle, session);
 }
 
 }  // namespace Scenes

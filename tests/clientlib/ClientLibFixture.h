@@ -17,6 +17,7 @@
 #include "clientlib/session/SessionLifeCycle.h"
 #include "clientlib/session/UUIDLoader.h"
 #include "clientlib/tracking/TrackingEventBridge.h"
+#include "engine/image/Image.h"
 #include "engine/net/HttpClient.h"
 #include "engine/storage/SettingsStore.h"
 #include "platform/Platform.h"
@@ -26,7 +27,24 @@
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/RealTimePump.h"
 
+// A PNG picture of one colour, as the server sends it.
+inline std::string PngBody(Color32 fill, int width = 4, int height = 4) {
+    std::vector<uint8_t> bytes = Image(width, height, fill).EncodePng();
+    return {bytes.begin(), bytes.end()};
+}
+
 class ClientLibFixture : public HeadlessFixture {
+  public:
+    // The library's run-wide state as a new process has it.
+    static void ResetLibrary() {
+        Zorvan::PromotionData::Reset();
+        Zorvan::UUIDLoader::uuid.clear();
+        Zorvan::UUIDLoader::isTrackingEnabled = false;
+        Zorvan::UUIDLoader::advertisingId.clear();
+        Zorvan::CrossPromotion::hasAgreed = true;
+        Zorvan::CP::isFirst = true;
+    }
+
   protected:
     using Response = LocalHttpServer::Response;
     using Request = LocalHttpServer::Request;
@@ -43,14 +61,6 @@ class ClientLibFixture : public HeadlessFixture {
         ResetLibrary();
         Zorvan::Config::Apply({});
         HeadlessFixture::TearDown();
-    }
-    static void ResetLibrary() {
-        Zorvan::PromotionData::Reset();
-        Zorvan::UUIDLoader::uuid.clear();
-        Zorvan::UUIDLoader::isTrackingEnabled = false;
-        Zorvan::UUIDLoader::advertisingId.clear();
-        Zorvan::CrossPromotion::hasAgreed = true;
-        Zorvan::CP::isFirst = true;
     }
 
     // The session with its requesters, the controller and the tracking bridge.

@@ -5,16 +5,13 @@
 // on the same folder does not ask again.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
-#include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/storage/SettingsStore.h"
+#include "tests/journeys/support/JourneyBackend.h"
 #include "tests/journeys/support/JourneyGame.h"
 #include "tests/journeys/support/JourneyLook.h"
 #include "tests/journeys/support/JourneyPlayer.h"
@@ -29,39 +26,6 @@ using Response = LocalHttpServer::Response;
 
 constexpr const char* kZeroId = "/00000000-0000-0000-0000-000000000000";
 constexpr float kTutorialLimit = 240.f;
-
-// Frames at the pace of the wall clock, as the game runs on a player's machine, until `pred` holds: the
-// back end's replies take real time, however fast the frames are stepped here.
-bool UntilPaced(JourneyGame& game, const std::function<bool()>& pred, float maxSeconds) {
-    return game.Until(
-        [&] {
-            if (pred()) return true;
-            std::this_thread::sleep_for(std::chrono::duration<float>(JourneyGame::kFrame));
-            return false;
-        },
-        maxSeconds);
-}
-
-// An environment variable set for the test, and put back as it was.
-class ScopedEnv {
-  public:
-    ScopedEnv(const char* name, const std::string& value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        setenv(name, value.c_str(), 1);
-    }
-    ~ScopedEnv() {
-        if (old_)
-            setenv(name_, old_->c_str(), 1);
-        else
-            unsetenv(name_);
-    }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-  private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
 
 class ConsentJourney : public ::testing::Test {
   protected:

@@ -7,8 +7,10 @@
 #include "clientlib/promo/Interstitial.h"
 #include "clientlib/promo/SceneChecker.h"
 #include "clientlib/promo/TargetFrameControl.h"
+#include "clientlib/promo/TestCaller.h"
 #include "clientlib/promo/TextureLifeCycle.h"
 #include "clientlib/tracking/InHouseTracker.h"
+#include "clientlib/view/Hider.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -36,6 +38,9 @@ class CrossPromotionTest : public ClientLibFixture {
         handler->clickTracker = handlerGo->AddComponent<Zorvan::Event::ClickTracker>();
         controller->onStateChange.Add([this](Status s) { states.push_back(s); });
         controller->onClose.Add([this] { ++closes; });
+        // The image variant that draws the promotion; like the controller it outlives scene loads.
+        variant = MakeWith<Zorvan::View::Hider>("TypeImage");
+        DontDestroyOnLoad(variant->gameObject());
         Step();
     }
     void TearDown() override {
@@ -68,6 +73,7 @@ class CrossPromotionTest : public ClientLibFixture {
         return n;
     }
     Zorvan::CrossPromotionUIEventHandler* handler = nullptr;
+    Zorvan::View::Hider* variant = nullptr;
     std::vector<Status> states;
     int closes = 0;
 };
@@ -137,6 +143,23 @@ TEST_F(CrossPromotionTest, AShowAskedForInOneSceneIsNotShownInAnother) {
     EXPECT_EQ(Sent("e"), 0);
     CrossPromotion::showAds(false);  // asked for here now: shows at once
     EXPECT_EQ(controller->state, Status::SHOW);
+}
+
+TEST_F(CrossPromotionTest, WithoutAVariantToDrawItNothingShowsAndNoExposureIsSent) {
+    CrossPromotion::addShowAdsToQueue();
+    variant->gameObject()->SetActive(false);  // put away (the session failed earlier, say)
+    Reply(1);
+    ImagesLoaded(1);
+    EXPECT_EQ(controller->state, Status::LOAD_SUCCESS);
+    variant->gameObject()->SetActive(true);
+    variant->type = Zorvan::PromotionType::SLIDE;  // a variant of the other kind draws nothing
+    CrossPromotion::showAds(false);
+    EXPECT_EQ(controller->state, Status::LOAD_SUCCESS);
+    EXPECT_EQ(Sent("e"), 0);
+    variant->type = Zorvan::PromotionType::IMAGE;
+    CrossPromotion::showAds(false);
+    EXPECT_EQ(controller->state, Status::SHOW);
+    EXPECT_EQ(Sent("e"), 1);
 }
 
 TEST_F(CrossPromotionTest, FailedImagesReportOnceAndNeverShow) {
@@ -212,6 +235,14 @@ TEST_F(CrossPromotionTest, InterstitialPacingFollowsTheIntervalOnRealTime) {
     EXPECT_FALSE(CrossPromotion::isInterstitialShowable());
     pacing->setInterval(-5);
     EXPECT_EQ(pacing->Interval(), -1);
+}
+
+TEST_F(CrossPromotionTest, TheDeveloperCallerQueuesTheShowInItsScene) {
+    MakeWith<TestCaller>("TestCaller");
+    Step();
+    Reply(1);
+    ImagesLoaded(1);
+    EXPECT_EQ(controller->state, Status::SHOW);
 }
 
 TEST(CrossPromotionWithoutController, InterstitialsAreNotShowableAndShowsAreRefused) {

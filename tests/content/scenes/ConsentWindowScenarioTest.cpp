@@ -13,20 +13,17 @@
 #include "engine/ui/Text.h"
 #include "platform/Platform.h"
 #include "platform/testing/RecordingDevice.h"
-#include "tests/content/ContentFixture.h"
+#include "tests/content/scenes/fixtures/LocalBackendFixture.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/RealTimePump.h"
 #include "tests/support/UiClick.h"
 
 namespace {
-using Response = LocalHttpServer::Response;
-using Request = LocalHttpServer::Request;
 
-class ConsentWindowScenarioTest : public ContentFixture {
+class ConsentWindowScenarioTest : public LocalBackendFixture {
   protected:
     void SetUp() override {
-        ContentFixture::SetUp();
-        ResetLibrary();
+        LocalBackendFixture::SetUp();
         server.Handle([this](const Request& r) {
             if (r.path.ends_with("/a")) return Response{.body = accessReply};
             if (r.path == "/v3/privacyPolicy//")
@@ -34,26 +31,8 @@ class ConsentWindowScenarioTest : public ContentFixture {
             if (r.path.find("/i/android/") != std::string::npos) return Response{.body = R"({"uuid":"u-9"})"};
             return Response{.body = "{}"};
         });
-        setenv("PLANETKEEP_BACKEND", server.base().c_str(), 1);
-        setenv("PLANETKEEP_GAME_ID", "7", 1);
         Platform::Use<RecordingDevice>().country = "FR";
         LoadMainAsReturningPlayer();
-    }
-    void TearDown() override {
-        unsetenv("PLANETKEEP_BACKEND");
-        unsetenv("PLANETKEEP_GAME_ID");
-        ResetLibrary();
-        ContentFixture::TearDown();
-    }
-    static void ResetLibrary() {
-        Zorvan::CP::isFirst = true;
-        Zorvan::CrossPromotion::hasAgreed = true;
-        Zorvan::UUIDLoader::uuid.clear();
-        Zorvan::PromotionData::Reset();
-    }
-    template <class P>
-    bool Pump(P&& pred) {
-        return PumpUntil(*engine, pred, 10);
     }
     GameObject* At(const std::string& path) {
         Transform* t = GameObject::Find("Canvas")->transform()->Find(path);
@@ -71,7 +50,6 @@ class ConsentWindowScenarioTest : public ContentFixture {
     int StoredConsent() { return SettingsStore::Default().GetInt("GDPRAgreement", -1); }
 
     std::string accessReply = "{}";
-    LocalHttpServer server;
 };
 
 TEST_F(ConsentWindowScenarioTest, TappingAgreeStoresConsentAndRegistersTheDevice) {
