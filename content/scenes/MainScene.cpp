@@ -5,6 +5,7 @@
 #include "content/scenes/AbilityPanel.h"
 #include "content/scenes/EnemySpawner.h"
 #include "content/scenes/Hangar.h"
+#include "content/scenes/HangarScreens.h"
 #include "content/scenes/LobbyPanels.h"
 #include "content/scenes/PassivePanel.h"
 #include "content/scenes/PlayHud.h"
@@ -64,6 +65,7 @@ void BuildMain() {
     BuildPassivePanel();
     BuildEnemySpawner();
     BuildLobbyPanels();
+    RaiseHangarScreens();
     BuildAbilityPanel();
     RaiseStageDialogs();
     BuildTutorialGuide();
