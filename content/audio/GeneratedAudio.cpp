@@ -118,6 +118,11 @@ const std::vector<Effect>& Effects() {
     static const std::vector<Effect> effects = {
         {"Click", 0.05f, {Tick(0.f, 1800.f)}, 0.6f},
         {"RotateSlotItem", 0.05f, {Tick(0.f, 1200.f)}, 0.5f},
+        {"EquipUnEquip", 0.12f, Notes({72, 79}, 0.f, 0.05f, 0.06f, Wave::Square, 0.4f), 0.6f},
+        {"Error",
+         0.25f,
+         {{.wave = Wave::Square, .length = 0.22f, .fromHz = 180, .toHz = 140, .volume = 0.5f, .decay = 6}},
+         0.6f},
         {"SpinRoulette", 1.6f, Ticks(14, 0.f, 0.05f, 1.12f, 1400.f), 0.6f},
         {"IncreaseCoin", 0.35f, Notes({83, 88}, 0.f, 0.07f, 0.28f, Wave::Square, 0.5f, 6.f)},
         {"DropCoin",

@@ -1,5 +1,7 @@
 #include "content/scenes/Hangar.h"
 
+#include "content/scenes/HangarScreens.h"
+
 #include "core/catalogue/ItemDatabase.h"
 #include "core/catalogue/JsonParser.h"
 #include "core/endless/InfinityModeMgr.h"
@@ -7,38 +9,35 @@
 #include "lobby/hangar/EquipmentMgr.h"
 #include "lobby/hangar/EquipmentMountinMgr.h"
 #include "lobby/hangar/MissileInventory.h"
-#include "lobby/hangar/MissileSlot.h"
+#include "lobby/hangar/UnlockPopUp_UI.h"
 #include "lobby/skins/SkinEquipment.h"
 #include "weapons/base/ShooterEquipmentMgr.h"
 
 namespace Scenes {
 
-namespace {
-
-// One shooter slot: the slot, its equip toggle and its level.
-Template ShooterSlot() {
-    return Template{.name = "MissileSlot", .build = [](GameObject& go) {
-                        auto* slot = go.AddComponent<MissileSlot>();
-                        auto* toggle = go.AddComponent<MissileSlotClick>();
-                        auto* level = go.AddComponent<UpgradeButton>();
-                        slot->missileSlotClick = toggle;
-                        slot->upgradeButton = level;
-                        toggle->missileSlot = slot;
-                        level->missileSlot = slot;
-                    }};
-}
-
-}  // namespace
-
 void BuildHangar() {
     GameObject::Create("JsonParser")->AddComponent<JsonParser>();
     EquipmentMgr* hub = GameObject::FindObjectOfType<EquipmentMgr>(true);
-    // The first loadout of the player's planet; the endless ones join it with the endless mode's planet.
-    auto* loadout = GameObject::FindObjectOfType<ShooterEquipmentMgr>(true);
-    if (hub) hub->mainShooterEquipmentMgr = loadout;
-    if (InfinityModeMgr* mode = GameObject::FindObjectOfType<InfinityModeMgr>(true))
-        mode->shooterMgr_1 = loadout;
+    // The player's planet's four loadouts, in their order; the first is the one of the numbered stages.
+    std::vector<ShooterEquipmentMgr*> loadouts(4, nullptr);
+    for (ShooterEquipmentMgr* found : GameObject::FindObjectsOfType<ShooterEquipmentMgr>(true))
+        for (int n = 0; n < 4; ++n)
+            if (found->gameObject()->name == "Shooters_" + std::to_string(n + 1)) loadouts[n] = found;
+    if (hub) {
+        hub->mainShooterEquipmentMgr = loadouts[0];
+        hub->mainShooterEquipmentMgr_2 = loadouts[1];
+        hub->mainShooterEquipmentMgr_3 = loadouts[2];
+        hub->mainShooterEquipmentMgr_4 = loadouts[3];
+    }
+    if (InfinityModeMgr* mode = GameObject::FindObjectOfType<InfinityModeMgr>(true)) {
+        mode->shooterMgr_1 = loadouts[0];
+        mode->shooterMgr_2 = loadouts[1];
+        mode->shooterMgr_3 = loadouts[2];
+        mode->shooterMgr_4 = loadouts[3];
+    }
 
+    // The pop-up wakes before the slots, whose buttons queue the items they find newly opened.
+    GameObject::Create("UnlockPopUp")->AddComponent<UnlockPopUp_UI>();
     GameObject* root = GameObject::Create("Hangar");
     auto* database = root->AddComponent<ItemDatabase>();
     if (hub) hub->database = database;
@@ -47,18 +46,17 @@ void BuildHangar() {
     builder->SetActive(false);
     auto* inventory = builder->AddComponent<MissileInventory>();
     inventory->itemDatabase = database;
-    inventory->shooterEquipmentMgr = loadout;
-    inventory->missileSlotPref = ShooterSlot();
-    inventory->mainShooterTr = GameObject::Create("MainShooters", root->transform())->transform();
-    inventory->sideShooterTr = GameObject::Create("SideShooters", root->transform())->transform();
-    inventory->sideBottomShooterTr = GameObject::Create("SideBottomShooters", root->transform())->transform();
-    inventory->bottomShooterTr = GameObject::Create("BottomShooters", root->transform())->transform();
+    inventory->shooterEquipmentMgr = loadouts[0];
+    inventory->shooterEquipmentMgr_2 = loadouts[1];
+    inventory->shooterEquipmentMgr_3 = loadouts[2];
+    inventory->shooterEquipmentMgr_4 = loadouts[3];
     // The skin holder is the hub's; the skin row's builder dresses it with the player's planet.
     if (hub && !hub->skinEquipment)
         hub->skinEquipment =
             GameObject::Create("SkinEquipment", hub->transform())->AddComponent<SkinEquipment>();
     inventory->skinEquipment = hub ? hub->skinEquipment.get() : nullptr;
-    inventory->skinTr = GameObject::Create("Skins", root->transform())->transform();
+    // The sheet's lists and its card.
+    BuildHangarSheet(inventory);
     builder->SetActive(true);
 
     GameObject::Create("EquipmentMountinMgr", root->transform())->AddComponent<EquipmentMountinMgr>();

@@ -7,6 +7,7 @@
 #include "content/scenes/DevTools.h"
 #include "content/scenes/EnemySpawner.h"
 #include "content/scenes/Hangar.h"
+#include "content/scenes/HangarScreens.h"
 #include "content/scenes/LobbyPanels.h"
 #include "content/scenes/PassivePanel.h"
 #include "content/scenes/PlayHud.h"
@@ -67,6 +68,7 @@ void BuildMain() {
     BuildEnemySpawner();
     BuildLobbyPanels();
     BuildFieldBackdrop();
+    RaiseHangarScreens();
     BuildAbilityPanel();
     RaiseStageDialogs();
     BuildTutorialGuide();

@@ -2,6 +2,8 @@
 // core inside it), seven mounts around the skin and the red screen flash of a hit.
 #include "content/scenes/PlayerPlanet.h"
 
+#include <string>
+
 #include "content/art/EffectArt.h"
 #include "content/art/Palette.h"
 #include "content/prefabs/MountSpots.h"
@@ -76,8 +78,11 @@ ParticleSystem* MakeComeBackParticle(Transform* parent) {
     return ps;
 }
 
-ShooterEquipmentMgr* MakeLoadout(Transform* skin, Transform* centre, CannonAim* aim) {
-    GameObject* group = GameObject::Create("Shooters_1", skin);
+// Loadout n (0 to 3) sits a quarter turn back per number, so that the endless selector's turn of the
+// planet by n quarter turns brings it upright.
+ShooterEquipmentMgr* MakeLoadout(Transform* skin, Transform* centre, CannonAim* aim, int n) {
+    GameObject* group = GameObject::Create("Shooters_" + std::to_string(n + 1), skin);
+    group->transform()->SetLocalRotation(-90.f * static_cast<float>(n));
     auto* loadout = group->AddComponent<ShooterEquipmentMgr>();
     Ref<ShooterEquipment>* slots[] = {&loadout->main,
                                       &loadout->side_left,
@@ -138,7 +143,7 @@ void BuildPlayerPlanet() {
     death->DestroyParticle = Prefabs::PlanetExplosion();
 
     PlanetPieces::Wire(planet, death, hit, root->transform(), {skin, core});
-    MakeLoadout(skin->transform(), root->transform(), aim);
+    for (int n = 0; n < 4; ++n) MakeLoadout(skin->transform(), root->transform(), aim, n);
     WireLobby(skin, core, death);
 }
 

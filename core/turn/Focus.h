@@ -39,8 +39,10 @@ class Focus : public Singleton<Focus> {
     static constexpr float kFallbackPlaySize = 5.f;
     static constexpr FocusFrame kOpening{7.f, {0.1f, -3.14f}};
     static constexpr FocusFrame kTutorialOpening{2.f, {0.f, 0.f}};
-    static constexpr FocusFrame kMissile{2.f, {-4.5f, -1.2f}};
-    static constexpr FocusFrame kMissileInfinity{4.f, {-2.75f, -2.75f}};
+    // The hangar: the player's planet above the hangar sheet (the endless one leaves room for the loadout
+    // buttons around it).
+    static constexpr FocusFrame kMissile{5.f, {0.f, -4.2f}};
+    static constexpr FocusFrame kMissileInfinity{5.f, {0.f, -4.3f}};
     static constexpr FocusFrame kSatellite{2.f, {-4.5f, -2.5f}};
     static constexpr FocusFrame kBase{2.5f, {-4.f, -2.5f}};
     static constexpr FocusFrame kStore{2.5f, {-4.f, -8.5f}};

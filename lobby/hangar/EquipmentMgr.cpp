@@ -1,7 +1,10 @@
 #include "lobby/hangar/EquipmentMgr.h"
 
 #include "core/endless/InfinityModeMgr.h"
+#include "lobby/hangar/BaseEquipmentMgr.h"
 #include "lobby/hangar/EquipmentMountinMgr.h"
+#include "lobby/hangar/SatelliteEquipmentMgr.h"
+#include "lobby/passives/PassiveEquipment.h"
 #include "lobby/skins/SkinEquipment.h"
 #include "weapons/base/ShooterEquipmentMgr.h"
 
@@ -30,20 +33,36 @@ void EquipmentMgr::Equip(const std::shared_ptr<ShooterInfo>& info, int num) {
                 store->SetMountingInfoe_Default(*info);
         }
         if (ShooterEquipmentMgr* loadout = Loadout(num)) loadout->Equip(info, true, num);
+    } else if (info->category == "Satellite") {
+        if (satelliteEquipmentMgr) satelliteEquipmentMgr->Equip(info);
     } else if (info->category == "Skin") {
         if (skinEquipment) skinEquipment->Equip(info);
+    } else if (info->category == "Passive") {
+        if (passiveEquipment) passiveEquipment->Equip(*info);
     }
 }
 
 void EquipmentMgr::Remove(const std::shared_ptr<ShooterInfo>& info, int num) {
-    if (!info || info->category != "Shooter") return;
-    if (EquipmentMountinMgr* store = EquipmentMountinMgr::Instance()) {
-        if (InfinityModeMgr::IsInfinityMode())
-            store->DeleteMountingInfoe_Infinity(*info, num);
-        else
-            store->DeleteMountingInfoe_Default(*info);
+    if (!info) return;
+    if (info->category == "Shooter") {
+        if (EquipmentMountinMgr* store = EquipmentMountinMgr::Instance()) {
+            if (InfinityModeMgr::IsInfinityMode())
+                store->DeleteMountingInfoe_Infinity(*info, num);
+            else
+                store->DeleteMountingInfoe_Default(*info);
+        }
+        if (ShooterEquipmentMgr* loadout = Loadout(num)) loadout->Remove(info);
+    } else if (info->category == "Satellite") {
+        if (satelliteEquipmentMgr) satelliteEquipmentMgr->Remove(info);
+    } else if (info->category == "Skin") {
+        if (skinEquipment) skinEquipment->Remove(info);
+    } else if (info->category == "Passive") {
+        if (passiveEquipment) passiveEquipment->Remove(*info);
     }
-    if (ShooterEquipmentMgr* loadout = Loadout(num)) loadout->Remove(info);
+}
+
+void EquipmentMgr::Equip(const std::shared_ptr<PlantInfo>& plant) {
+    if (plant && baseEquipmentMgr) baseEquipmentMgr->Equip(plant);
 }
 
 AbilitySelect_UI* EquipmentMgr::GetAbilitySelect() {

@@ -7,8 +7,9 @@
 //
 // Equip(info, num) / Remove(info, num) route by the item's category: a "Shooter" is written to (deleted
 // from) the stored loadout first (the endless loadout `num` in endless mode, else the default one), then
-// loadout `num` (0 to 3) mounts it with its slots re-marked (takes it off); "Skin" goes to the skin holder;
-// other categories, unknown loadouts and missing holders do nothing. Main thread only.
+// loadout `num` (0 to 3) mounts it with its slots re-marked (takes it off); "Satellite", "Skin" and
+// "Passive" go to their holders; other categories, unknown loadouts and missing holders do nothing.
+// Equip(plant) goes to the base plants. Main thread only.
 #pragma once
 
 #include <memory>
@@ -20,6 +21,7 @@
 
 class BaseEquipmentMgr;
 class PassiveEquipment;
+class SatelliteEquipmentMgr;
 class ShooterEquipmentMgr;
 class SkinEquipment;
 
@@ -31,6 +33,7 @@ class EquipmentMgr : public Singleton<EquipmentMgr> {
     Ref<ShooterEquipmentMgr> mainShooterEquipmentMgr_2;
     Ref<ShooterEquipmentMgr> mainShooterEquipmentMgr_3;
     Ref<ShooterEquipmentMgr> mainShooterEquipmentMgr_4;
+    Ref<SatelliteEquipmentMgr> satelliteEquipmentMgr;
     Ref<BaseEquipmentMgr> baseEquipmentMgr;
     Ref<SkinEquipment> skinEquipment;
     Ref<PassiveEquipment> passiveEquipment;
@@ -38,6 +41,7 @@ class EquipmentMgr : public Singleton<EquipmentMgr> {
 
     void Equip(const std::shared_ptr<ShooterInfo>& info, int num);
     void Remove(const std::shared_ptr<ShooterInfo>& info, int num);
+    void Equip(const std::shared_ptr<PlantInfo>& plant);
     // Loadout `num` (0 to 3), or null.
     ShooterEquipmentMgr* Loadout(int num) const;
 

@@ -1,6 +1,7 @@
 #include "lobby/hangar/EquipmentMountinMgr.h"
 
 #include "core/endless/InfinityModeMgr.h"
+#include "engine/core/Log.h"
 #include "engine/storage/SecurePrefs.h"
 #include "lobby/hangar/EquipmentMgr.h"
 #include "lobby/hangar/EquipmentSelect_Infinity.h"
@@ -116,7 +117,16 @@ void EquipmentMountinMgr::Apply(const MountingInfoes& stored, int num) {
     if (record.main.empty()) record.main = kDefaultMain;
     EquipmentMgr* hub = EquipmentMgr::Instance();
     if (!hub) return;
-    for (MissileSlot* slot : SlotsOf(record)) hub->Equip(slot->upgradeMissileInfo, num);
+    for (MissileSlot* slot : SlotsOf(record)) {
+        // Only what the player owns is mounted; a stored name of anything else mounts nothing.
+        if (slot->missileSlotClick && slot->missileSlotClick->interactible) {
+            hub->Equip(slot->upgradeMissileInfo, num);
+            continue;
+        }
+        std::string name = slot->missileInfo ? slot->missileInfo->fileName : std::string();
+        if (notOwnedLogged_.insert(name).second)
+            Log::Info("EquipmentMountinMgr: " + name + " is stored on a loadout but not owned; not mounted");
+    }
 }
 
 void EquipmentMountinMgr::ApplyMountingInfoe_Default() {

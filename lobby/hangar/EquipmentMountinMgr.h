@@ -9,11 +9,14 @@
 //   side-bottom, bottom) in `allShooterInfoes`.
 // - Applying a record: an empty main reads "SingleMissileShooter"; each named item is equipped through the
 //   hub from the slot of that catalogue file name (EqualNameSlot); a name without a slot is skipped, its key
-//   stays.
+//   stays. Only owned items are mounted: a stored name (or the fallback) of an item the player does not
+//   own mounts nothing, logged once per name.
+// - The loadout number of the endless operations is checked (0 to 3) before the records are touched.
 // Main thread only.
 #pragma once
 
 #include <array>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -62,4 +65,5 @@ class EquipmentMountinMgr : public Singleton<EquipmentMountinMgr> {
     void Apply(const MountingInfoes& record, int num);
     // The slots a record names, in the order main, side, side-bottom, bottom.
     std::vector<MissileSlot*> SlotsOf(const MountingInfoes& record) const;
+    std::set<std::string> notOwnedLogged_;
 };

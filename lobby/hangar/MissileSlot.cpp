@@ -1,14 +1,18 @@
 #include "lobby/hangar/MissileSlot.h"
 
 #include "core/anim/SpriteChangeAnim.h"
+#include "core/audio/ShooterAudioMgr.h"
 #include "core/endless/InfinityModeMgr.h"
 #include "core/turn/Focus.h"
-#include "engine/storage/SecurePrefs.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "lobby/hangar/EquipmentMgr.h"
 #include "lobby/hangar/EquipmentSelect_Infinity.h"
 #include "lobby/hangar/PreviewMgr.h"
+#include "lobby/hangar/StatWindow_UI.h"
 
 namespace {
 void Show(const Ref<GameObject>& object, bool active) {
@@ -28,18 +32,80 @@ int SelectedLoadout() {
 }
 }  // namespace
 
+void MissileSlot::Awake() {
+    if (InfinityModeMgr* mode = InfinityModeMgr::Instance()) {
+        Listen(mode->InfinityModeAct, [this] { SetInfinityColor(); });
+        Listen(mode->DefaultModeAct, [this] { SetDefaultColor(); });
+    }
+}
+
 void MissileSlot::UpdateSlot(const std::shared_ptr<ShooterInfo>& shooterInfo, bool) {
     if (!shooterInfo) return;
+    for (const TierPanel& style : tierPanelList) {
+        if (style.tier != shooterInfo->tier) continue;
+        isTier = true;
+        if (panelImage && style.sprite) panelImage->sprite = style.sprite;
+        defaultColor = style.defaultColor;
+        pressColor = style.pressColor;
+        break;
+    }
     missileInfo = shooterInfo;
     upgradeMissileInfo = ShooterInfo::Copy(*shooterInfo);
+    if (missileImage && !shooterInfo->imagePath.empty()) {
+        missileImage->sprite = Resources::LoadAsset<Sprite>(shooterInfo->imagePath);
+        missileImage->preserveAspect = true;
+    }
     if (missileName) missileName->text = shooterInfo->name;
+    PaintPanel();
     if (upgradeButton) upgradeButton->Init(shooterInfo);
+}
+
+void MissileSlot::PaintPanel() {
+    if (panelImage) panelImage->color = isSet ? pressColor : defaultColor;
+}
+
+void MissileSlot::SetInfinityColor() {
+    if (!isTier) {
+        defaultColor = defaultColor_infinity;
+        pressColor = pressColor_infinity;
+    }
+    PaintPanel();
+}
+
+void MissileSlot::SetDefaultColor() {
+    if (!isTier) {
+        defaultColor = defaultColor_default;
+        pressColor = pressColor_default;
+    }
+    PaintPanel();
+}
+
+void MissileSlotClick::OnEnable() {
+    if (effect) effect->gameObject()->SetActive(false);
+}
+
+void MissileSlotClick::OnClick() {
+    if (!interactible || !missileSlot) return;
+    ShooterAudioMgr::Instance()->Play("EquipUnEquip", 1.f);
+    bool skin = missileSlot->missileInfo && missileSlot->missileInfo->category == "Skin";
+    if (!skin && missileSlot->isSet)
+        OnRelease();
+    else
+        OnPress();
 }
 
 void MissileSlotClick::OnPress() {
     EndTryOut();
-    EquipmentMgr* hub = EquipmentMgr::Instance();
-    if (hub && missileSlot) hub->Equip(missileSlot->upgradeMissileInfo, SelectedLoadout());
+    if (!missileSlot) return;
+    // Only what the player owns is ever mounted from the hangar.
+    if (!interactible) {
+        Log::Info("MissileSlotClick: " +
+                  (missileSlot->missileInfo ? missileSlot->missileInfo->fileName : std::string("an item")) +
+                  " is not owned; nothing is mounted");
+        return;
+    }
+    if (EquipmentMgr* hub = EquipmentMgr::Instance())
+        hub->Equip(missileSlot->upgradeMissileInfo, SelectedLoadout());
 }
 
 void MissileSlotClick::OnRelease() {
@@ -50,9 +116,16 @@ void MissileSlotClick::OnRelease() {
 
 void MissileSlotClick::ConfirmEquip(int) {
     if (!interactible) return;
+    if (missileSlot && missileSlot->statWindow) missileSlot->statWindow->SetClickColor();
     Show(equipedLine, true);
     Show(edge, true);
-    if (effect && gameObject()->activeInHierarchy()) effect->Play(0);
+    if (effect && gameObject()->activeInHierarchy()) {
+        effect->gameObject()->SetActive(true);
+        Ref<GameObject> shown = effect->gameObject();
+        effect->Play(0, [shown] {
+            if (shown) shown->SetActive(false);
+        });
+    }
     if (missileSlot) {
         missileSlot->isSet = true;
         if (bgImage) bgImage->color = missileSlot->pressColor;
@@ -61,6 +134,7 @@ void MissileSlotClick::ConfirmEquip(int) {
 
 void MissileSlotClick::ConfirmRemove(const std::shared_ptr<ShooterInfo>&) {
     if (!interactible) return;
+    if (missileSlot && missileSlot->statWindow) missileSlot->statWindow->SetReleaseColor();
     Show(equipedLine, false);
     Show(edge, false);
     if (missileSlot) {
@@ -87,36 +161,4 @@ void MissileSlotClick::SetAvailable_Infinity() {
 void MissileSlotClick::SetDisable_Infinity() {
     if (missileSlot) Show(missileSlot->isUsedPanel, true);
     isUsed = true;
-}
-
-void UpgradeButton::Init(const std::shared_ptr<ShooterInfo>& info) {
-    if (!info) return;
-    key = info->fileName;
-    MissileSlotClick* toggle = missileSlot ? missileSlot->missileSlotClick.get() : nullptr;
-    bool owned = SecurePrefs::Default().HasKey(key);
-    upgradeNum = owned ? GetUpgradeNum() : 0;
-    if (toggle) {
-        if (owned)
-            toggle->SetAvailable();
-        else
-            toggle->SetDisable();
-    }
-    SetLevelText(upgradeNum);
-}
-
-int UpgradeButton::GetUpgradeNum() const {
-    return SecurePrefs::Default().GetInt(key, 0);
-}
-
-void UpgradeButton::IncreaseUpgrade(int num) {
-    if (missileSlot && missileSlot->missileSlotClick) missileSlot->missileSlotClick->SetAvailable();
-    upgradeNum += num;
-    SecurePrefs& prefs = SecurePrefs::Default();
-    prefs.SetInt(key, upgradeNum);
-    prefs.Save();
-    SetLevelText(upgradeNum);
-}
-
-void UpgradeButton::SetLevelText(int num) {
-    if (lvText) lvText->text = "Lv. " + std::to_string(num);
 }

@@ -13,36 +13,52 @@
 // - SetAvailable() / SetDisable(): owned or not: the disable overlay hidden or shown.
 // - SetAvailable_Infinity() / SetDisable_Infinity(): used by another endless loadout or not: the used
 //   overlay hidden or shown and `isUsed` follows.
-// UpgradeButton:
-// - Init(info): `key` = the item's file name; an item with a stored level is owned (slot available, that
-//   level), any other is not (slot disabled, level 0).
-// - GetUpgradeNum(): the stored level under `key` (the item's file name), 0 when absent.
-// - IncreaseUpgrade(num): makes the slot available, raises the stored level by `num`, saves and shows
-//   "Lv. " and the level; no clamp to the maximum, no price, no mount.
+// - OnClick(): the toggle's click while the item is owned: "EquipUnEquip", then a skin is pressed (chosen,
+//   never taken off) and a shooter released when equipped, else pressed.
+// Mode colours: a slot without a tier style takes the stage or the endless colour pair on each mode switch.
 // Levels through SecurePrefs. Main thread only.
 #pragma once
 
 #include <memory>
 #include <string>
 
+#include <vector>
+
+#include "core/catalogue/PlantInfo.h"
 #include "core/catalogue/ShooterInfo.h"
 #include "engine/core/Component.h"
+#include "lobby/hangar/UpgradeButton.h"
 
+class Sprite;
 class SpriteChangeAnim;
 class MissileSlotClick;
-class UpgradeButton;
+class ShooterUpgrade;
+class StatWindow_UI;
 namespace UI {
 class Image;
 class Text;
 }  // namespace UI
+
+// One tier's look of a slot.
+struct TierPanel {
+    int tier = 0;
+    std::shared_ptr<Sprite> sprite;
+    Color defaultColor = Color::white();
+    Color pressColor = Color::white();
+};
 
 class MissileSlot : public Component {
   public:
     Ref<GameObject> isUsedPanel;
     Ref<UI::Image> panelImage;
     bool isSet = false;
+    std::vector<TierPanel> tierPanelList;
     Color defaultColor = Color::white();
     Color pressColor = Color::white();
+    Color defaultColor_default = Color::white();
+    Color pressColor_default = Color::white();
+    Color defaultColor_infinity = Color::white();
+    Color pressColor_infinity = Color::white();
     std::shared_ptr<ShooterInfo> missileInfo;
     std::shared_ptr<ShooterInfo> upgradeMissileInfo;
     Ref<UI::Text> missileName;
@@ -50,8 +66,19 @@ class MissileSlot : public Component {
     Ref<UpgradeButton> upgradeButton;
     Ref<GameObject> disablePanel;
     Ref<UI::Image> missileImage;
+    Ref<StatWindow_UI> statWindow;
+    Ref<ShooterUpgrade> upgrade;
+    std::shared_ptr<PlantInfo> plantInfo;
+    std::shared_ptr<PlantInfo> upgradePlantInfo;
+    bool isTier = false;
 
+    void Awake() override;
     void UpdateSlot(const std::shared_ptr<ShooterInfo>& shooterInfo, bool isSkin);
+    void SetInfinityColor();
+    void SetDefaultColor();
+
+  private:
+    void PaintPanel();
 };
 
 class MissileSlotClick : public Component {
@@ -64,6 +91,8 @@ class MissileSlotClick : public Component {
     bool interactible = false;
     bool isUsed = false;
 
+    void OnEnable() override;
+    void OnClick();
     void OnPress();
     void OnRelease();
     void ConfirmEquip(int num);
@@ -72,18 +101,4 @@ class MissileSlotClick : public Component {
     void SetDisable();
     void SetAvailable_Infinity();
     void SetDisable_Infinity();
-};
-
-class UpgradeButton : public Component {
-  public:
-    Ref<MissileSlot> missileSlot;
-    int upgradeNum = 0;
-    Ref<UI::Text> lvText;
-    std::string key;
-    bool interactable = true;
-
-    void Init(const std::shared_ptr<ShooterInfo>& info);
-    int GetUpgradeNum() const;
-    void IncreaseUpgrade(int num);
-    void SetLevelText(int num);
 };

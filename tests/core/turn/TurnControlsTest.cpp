@@ -215,12 +215,12 @@ TEST_F(TurnControlsTest, LobbyFramingsGlideOnceAndHoldStillDuringTheFirstRun) {
         Vector2 position;
         bool acts;  // whether it moved the camera
     } cases[] = {
-        {kMissile, false, false, FocusState::Missile, 2.f, {-4.5f, -1.2f}, true},
-        {kMissile, false, false, FocusState::Missile, 2.f, {-4.5f, -1.2f}, false},     // again: nothing
-        {kMissileAct, true, false, FocusState::Missile, 4.f, {-2.75f, -2.75f}, true},  // even when shown
+        {kMissile, false, false, FocusState::Missile, 5.f, {0.f, -4.2f}, true},
+        {kMissile, false, false, FocusState::Missile, 5.f, {0.f, -4.2f}, false},   // again: nothing
+        {kMissileAct, true, false, FocusState::Missile, 5.f, {0.f, -4.3f}, true},  // even when shown
         {kSatellite, true, false, FocusState::Satellite, 2.f, {-4.5f, -2.5f}, true},
-        {kMissile, true, false, FocusState::Missile, 4.f, {-2.75f, -2.75f}, true},
-        {kMissileAct, false, false, FocusState::Missile, 2.f, {-4.5f, -1.2f}, true},
+        {kMissile, true, false, FocusState::Missile, 5.f, {0.f, -4.3f}, true},
+        {kMissileAct, false, false, FocusState::Missile, 5.f, {0.f, -4.2f}, true},
         {kBase, false, false, FocusState::Base, 2.5f, {-4.f, -2.5f}, true},
         {kBase, false, false, FocusState::Base, 2.5f, {-4.f, -2.5f}, false},
         {kStore, false, false, FocusState::Store, 2.5f, {-4.f, -8.5f}, true},
@@ -261,7 +261,7 @@ TEST_F(TurnControlsTest, GoingBackFromTheTryOutReturnsToTheScreenItWasOpenedFrom
         {"opening", nullptr, FocusState::Preview, 4.f, {-2.5f, 2.f}},
         {"Base", [&] { focus->BaseFocus(); }, FocusState::Base, 2.5f, {-4.f, -2.5f}},
         {"Store", [&] { focus->StoreFocus(); }, FocusState::Preview, 4.f, {-2.5f, 2.f}},
-        {"Missile", [&] { focus->MissileFocus(); }, FocusState::Missile, 2.f, {-4.5f, -1.2f}},
+        {"Missile", [&] { focus->MissileFocus(); }, FocusState::Missile, 5.f, {0.f, -4.2f}},
         {"Satellite", [&] { focus->SatelliteFocus(); }, FocusState::Satellite, 2.f, {-4.5f, -2.5f}},
         {"Equipment", [&] { focus->EquipmentFocus(); }, FocusState::Equipment, 3.f, {-3.6f, -2.2f}},
     };

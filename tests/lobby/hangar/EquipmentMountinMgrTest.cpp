@@ -9,7 +9,9 @@
 #include "lobby/hangar/EquipmentSelect_Infinity.h"
 #include "lobby/hangar/MissileSlot.h"
 #include "tests/support/HeadlessFixture.h"
+#include "weapons/base/ShooterEquipment.h"
 #include "weapons/base/ShooterEquipmentMgr.h"
+#include "weapons/shooters/SingleMissileShooter.h"
 
 namespace {
 
@@ -78,11 +80,53 @@ TEST_F(EquipmentMountinMgrTest, TheStartAppliesTheStoredLoadoutAndTheStartingSho
 
     EXPECT_EQ(Prefs().GetString("MountingInfo_Default_Main"), "SingleMissileShooter");
     EXPECT_TRUE(main->isSet);
-    // Mounted by name, but a slot whose item is not owned shows no mark.
+    // Not owned: not mounted and unmarked, its stored name kept.
     EXPECT_EQ(Prefs().GetString("MountingInfo_Default_Side"), "MultipleMissileShooter");
     EXPECT_FALSE(notOwned->isSet);
     EXPECT_FALSE(side->isSet);
     EXPECT_EQ(Prefs().GetString("MountingInfo_Default_Bottom"), "RemovedShooter") << "skipped, kept";
+}
+
+// Only owned items go on the mounts: a stored name of an item not owned, or a fallback main shooter not
+// owned, mounts nothing; an endless loadout number out of range touches nothing.
+TEST_F(EquipmentMountinMgrTest, OnlyOwnedItemsAreMounted) {
+    for (const char* name : {"OtherMain", "SingleMissileShooter", "OwnedSide", "NotOwnedSide"})
+        Resources::Register(std::string(ShooterEquipment::kShooterPath) + name,
+                            Template{.name = name, .build = [](GameObject& go) {
+                                         go.AddComponent<SingleMissileShooter>();
+                                     }});
+    Ref<ShooterEquipment>* mounts[] = {&loadout->main, &loadout->side_left, &loadout->side_right};
+    for (Ref<ShooterEquipment>* mount : mounts)
+        *mount = MakeWith<ShooterEquipment>("Mount", loadout->gameObject());
+    Slot("OtherMain", 0, true);
+    MissileSlot* fallback = Slot("SingleMissileShooter", 0, false);
+    MissileSlot* owned = Slot("OwnedSide", 1, true);
+    Slot("NotOwnedSide", 1, false);
+
+    struct Case {
+        const char* side;
+        bool sideMounted;
+    };
+    for (Case c : {Case{"NotOwnedSide", false}, Case{"OwnedSide", true}}) {
+        Prefs().SetString("MountingInfo_Default_Side", c.side);
+        EquipmentMountinMgr* store = MakeStore();
+        Step();
+        EXPECT_FALSE(loadout->main->isSet) << "the fallback main shooter is not owned";
+        EXPECT_EQ(loadout->side_left->isSet, c.sideMounted) << c.side;
+        EXPECT_EQ(loadout->side_right->isSet, c.sideMounted) << c.side;
+        EXPECT_EQ(owned->isSet, c.sideMounted);
+        EXPECT_FALSE(fallback->isSet);
+        // An out-of-range loadout number touches nothing.
+        store->SetMountingInfoe_Infinity(*owned->upgradeMissileInfo, 4);
+        store->SetMountingInfoe_Infinity(*owned->upgradeMissileInfo, -1);
+        EXPECT_FALSE(Prefs().HasKey("MountingInfo_Side4"));
+        Destroy(store->gameObject());
+        loadout->RemoveAll(false);
+        Step();
+    }
+    // Pressing a slot whose item is not owned mounts nothing either.
+    fallback->missileSlotClick->OnPress();
+    EXPECT_FALSE(loadout->main->isSet);
 }
 
 }  // namespace
