@@ -28,9 +28,14 @@
 //    (so they come a step late), and its solver caps a body's travel at 2 units per step (100 units/s at
 //    0.02 s) and the speed it reports;
 //  - the engine needs neither collision response nor joints, only where triggers touch.
-// So bodies are moved here and each step asks the tree, for every piece that rides on a Rigidbody2D, which
+// So bodies are moved here and each step asks the trees, for every piece that rides on a Rigidbody2D, which
 // pieces lie near; touching is then tested exactly (polygons without Box2D's skin). A pair therefore needs
 // a body on one side, whatever its type.
+// Two trees: one files every piece that rides on a body, one files each body-less collider whole (the box
+// around its pieces). A turning planet's collider is split into many overlapping pieces; filed one by one
+// they made every query near a planet walk all of them, and every turn re-file them. The pieces of a
+// collider found in the second tree are then sorted out by their own tight boxes; what counts as touching
+// is decided by the exact tests alone, so the filing changes no result.
 
 using Pose = PhysicsWorld::Pose;
 
@@ -45,6 +50,7 @@ struct ShapeProxy {
     b2PolygonShape polygon;
     int32 id = b2_nullNode;
     b2AABB box{};  // tight, in the world, at the owner's pose
+    // Filed in the body tree when the owner is a body; a body-less collider is filed whole (ColliderProxy).
     const b2Shape& shape() const {
         return isCircle ? static_cast<const b2Shape&>(circle) : static_cast<const b2Shape&>(polygon);
     }
@@ -72,6 +78,8 @@ struct ColliderProxy {
     BodyProxy* owner = nullptr;
     std::unique_ptr<BodyProxy> own;  // the frame of a body-less collider
     std::vector<std::unique_ptr<ShapeProxy>> shapes;
+    int32 leaf = b2_nullNode;  // the whole collider in the frame tree, when it rides on no body
+    b2AABB box{};              // around its pieces' tight boxes, while filed whole
     // What the shapes were built from, and the filter values of the last step.
     Matrix2D relative{};
     std::array<float, 3> key{};
@@ -236,17 +244,24 @@ int UsablePolygon(const ConvexShape& s, b2Vec2 (&out)[b2_maxPolygonVertices]) {
     return twice * 0.5f > 1e-6f ? n : 0;
 }
 
-template <class F>
-void QueryTree(const b2DynamicTree& tree, const b2AABB& box, F&& fn) {
+// Calls fn(*T) for every entry of the tree whose filed box overlaps `box`.
+template <class T, class F>
+void QueryTree(const b2DynamicTree& tree, const b2AABB& box, F& fn) {
     struct Callback {
         const b2DynamicTree* tree;
         F* fn;
         bool QueryCallback(int32 id) {
-            (*fn)(*static_cast<ShapeProxy*>(tree->GetUserData(id)));
+            (*fn)(*static_cast<T*>(tree->GetUserData(id)));
             return true;
         }
     } cb{&tree, &fn};
     tree.Query(&cb, box);
+}
+
+b2AABB Union(const b2AABB& a, const b2AABB& b) {
+    b2AABB u;
+    u.Combine(a, b);
+    return u;
 }
 
 struct PairRecord {
@@ -307,7 +322,8 @@ struct PhysicsWorld::Impl {
     }
 
     PhysicsWorld& self;
-    b2DynamicTree tree;
+    b2DynamicTree bodyTree;   // pieces riding on a body
+    b2DynamicTree frameTree;  // body-less colliders, whole
     std::vector<std::unique_ptr<ColliderProxy>> colliders;
     std::vector<std::unique_ptr<BodyProxy>> bodies;  // one per Rigidbody2D
     std::unordered_map<uint64_t, PairRecord> pairs;
@@ -322,6 +338,22 @@ struct PhysicsWorld::Impl {
         float toi;
     };
     std::vector<SweepHit> sweepHits;
+
+    // Calls fn for every piece whose box may overlap `box`: a superset of those whose tight box does. The
+    // pieces of a whole-filed collider are kept when their tight box lies within the tree's margin of it,
+    // as their own filed boxes would have been.
+    template <class F>
+    void QueryPieces(const b2AABB& box, F&& fn) {
+        QueryTree<ShapeProxy>(bodyTree, box, fn);
+        b2AABB near = box;
+        near.lowerBound -= b2Vec2(b2_aabbExtension, b2_aabbExtension);
+        near.upperBound += b2Vec2(b2_aabbExtension, b2_aabbExtension);
+        auto pieces = [&](const ColliderProxy& cp) {
+            for (auto& s : cp.shapes)
+                if (b2TestOverlap(s->box, near)) fn(*s);
+        };
+        QueryTree<ColliderProxy>(frameTree, box, pieces);
+    }
 
     static uint64_t Key(const ColliderProxy* a, const ColliderProxy* b) {
         uint64_t lo = std::min(a->serial, b->serial), hi = std::max(a->serial, b->serial);
@@ -345,14 +377,36 @@ struct PhysicsWorld::Impl {
             return;
         }
         bp.xf = XF(bp.pose);
-        // The tree files fattened boxes: a piece still inside its box stays where it is filed (the tree
-        // only ever answers candidates; the tight boxes decide).
-        for (ColliderProxy* cp : bp.colliders)
+        // The trees file fattened boxes: a piece (or whole collider) still inside its box stays where it is
+        // filed (the trees only ever answer candidates; the tight boxes decide).
+        for (ColliderProxy* cp : bp.colliders) {
             for (auto& s : cp->shapes) {
                 s->shape().ComputeAABB(&s->box, bp.xf, 0);
-                if (tree.GetFatAABB(s->id).Contains(s->box)) continue;
-                tree.MoveProxy(s->id, s->box, V(move));
+                if (s->id == b2_nullNode || bodyTree.GetFatAABB(s->id).Contains(s->box)) continue;
+                bodyTree.MoveProxy(s->id, s->box, V(move));
             }
+            if (cp->leaf == b2_nullNode) continue;
+            cp->box = WholeBox(*cp);
+            if (!frameTree.GetFatAABB(cp->leaf).Contains(cp->box))
+                frameTree.MoveProxy(cp->leaf, cp->box, V(move));
+        }
+    }
+
+    static b2AABB WholeBox(const ColliderProxy& cp) {
+        b2AABB box = cp.shapes.front()->box;
+        for (auto& s : cp.shapes) box = Union(box, s->box);
+        return box;
+    }
+
+    // Files a collider's pieces, built at its owner's pose.
+    void File(ColliderProxy& cp) {
+        if (cp.shapes.empty()) return;
+        if (cp.owner->rb) {
+            for (auto& s : cp.shapes) s->id = bodyTree.CreateProxy(s->box, s.get());
+            return;
+        }
+        cp.box = WholeBox(cp);
+        cp.leaf = frameTree.CreateProxy(cp.box, &cp);
     }
 
     void UpdateExtent(BodyProxy& bp) {
@@ -368,7 +422,10 @@ struct PhysicsWorld::Impl {
     }
 
     void DestroyShapes(ColliderProxy& cp) {
-        for (auto& s : cp.shapes) tree.DestroyProxy(s->id);
+        for (auto& s : cp.shapes)
+            if (s->id != b2_nullNode) bodyTree.DestroyProxy(s->id);
+        if (cp.leaf != b2_nullNode) frameTree.DestroyProxy(cp.leaf);
+        cp.leaf = b2_nullNode;
         cp.shapes.clear();
         cp.built = false;
     }
@@ -417,9 +474,9 @@ struct PhysicsWorld::Impl {
                 sp->polygon.Set(corners, n);
             }
             sp->shape().ComputeAABB(&sp->box, cp.owner->xf, 0);
-            sp->id = tree.CreateProxy(sp->box, sp.get());
             cp.shapes.push_back(std::move(sp));
         }
+        File(cp);
         if (leftOut && !cp.warnedShape)
             Log::Warning("Physics: a collider piece on " + NameOf(&c) +
                          " is too small or not finite; it collides with nothing");
@@ -578,7 +635,7 @@ struct PhysicsWorld::Impl {
                         s->shape().ComputeAABB(&before, from, 0);
                         box.Combine(before);
                     }
-                    QueryTree(tree, box, [&](const ShapeProxy& o) {
+                    QueryPieces(box, [&](const ShapeProxy& o) {
                         if (!Allowed(*cp, *o.cp)) return;
                         uint64_t key = Key(cp, o.cp);
                         TestTouching(*s, o, key);
@@ -793,7 +850,7 @@ struct PhysicsWorld::Impl {
         radius = std::max(radius, 0.f);
         std::vector<Found> found;
         b2AABB box{V(center - Vector2{radius, radius}), V(center + Vector2{radius, radius})};
-        QueryTree(tree, box, [&](const ShapeProxy& s) {
+        QueryPieces(box, [&](const ShapeProxy& s) {
             ColliderProxy& cp = *s.cp;
             if (!InMask(cp, mask)) return;
             float d = PointDistance(s, center);
@@ -809,7 +866,7 @@ struct PhysicsWorld::Impl {
     std::vector<Collider2D*> OverlapPoint(Vector2 point, int mask) {
         BeginQuery();
         std::vector<Found> found;
-        QueryTree(tree, b2AABB{V(point), V(point)}, [&](const ShapeProxy& s) {
+        QueryPieces(b2AABB{V(point), V(point)}, [&](const ShapeProxy& s) {
             ColliderProxy& cp = *s.cp;
             if (!InMask(cp, mask) || !s.shape().TestPoint(XfOf(s), V(point))) return;
             RaycastHit2D hit;
@@ -903,7 +960,7 @@ struct PhysicsWorld::Impl {
         b2AABB box{V(Vector2{std::min(origin.x, end.x) - radius, std::min(origin.y, end.y) - radius}),
                    V(Vector2{std::max(origin.x, end.x) + radius, std::max(origin.y, end.y) + radius})};
         std::vector<Found> found;
-        QueryTree(tree, box, [&](const ShapeProxy& s) {
+        QueryPieces(box, [&](const ShapeProxy& s) {
             ColliderProxy& cp = *s.cp;
             if (!InMask(cp, mask)) return;
             RaycastHit2D hit;
