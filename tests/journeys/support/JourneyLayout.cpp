@@ -175,7 +175,12 @@ float PlanetShownShare(JourneyGame& game, const Image& frame) {
             texel = Color32{static_cast<uint8_t>(texel.r * skin->color.r),
                             static_cast<uint8_t>(texel.g * skin->color.g),
                             static_cast<uint8_t>(texel.b * skin->color.b), 255};
-            Vector2 at{box->x0 + u * (box->x1 - box->x0), box->y0 + v * (box->y1 - box->y0)};
+            // Where that texel is drawn: through the skin's transform, so a turned planet is read right.
+            Vector2 size = skin->sprite->worldSize();
+            Vector2 pivot = skin->sprite->pivot();
+            Vector3 world =
+                skin->transform()->TransformPoint({(u - pivot.x) * size.x, (v - pivot.y) * size.y, 0.f});
+            Vector2 at = game.WorldToReference({world.x, world.y});
             if (at.x < 0.f || at.y < 0.f || at.x >= kW || at.y >= kH) continue;
             bool same = Distance(JourneyGame::PixelAt(frame, at), texel) < 90;
             ++looked;
