@@ -1,5 +1,7 @@
 #include "content/prefabs/Prefabs.h"
 
+#include "content/prefabs/DirectFireShooters.h"
+
 namespace Prefabs {
 
 void Register() {
@@ -8,6 +10,7 @@ void Register() {
     RegisterPlanets();
     RegisterEnemies();
     RegisterRewardPlanets();
+    RegisterDirectFireShooters();
 }
 
 }  // namespace Prefabs

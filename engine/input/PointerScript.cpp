@@ -113,7 +113,7 @@ std::string PointerScript::ToText() const {
         const char* kind = e.kind == PointerSample::Kind::Down ? "down"
                            : e.kind == PointerSample::Kind::Up ? "up"
                                                                : "move";
-        std::snprintf(line, sizeof line, "%.4f %s %.1f %.1f\n", e.time, kind,
+        std::snprintf(line, sizeof line, "%.6f %s %.3f %.3f\n", e.time, kind,
                       static_cast<double>(e.position.x), static_cast<double>(e.position.y));
         out += line;
     }

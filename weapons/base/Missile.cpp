@@ -43,6 +43,8 @@ void Missile::OnEnable() {
     isCritical = false;
     currentPenetrateNum = 0;
     launch_ = {shooter->info, shooter->isEnemy, shooter->infinityModePower};
+    static uint64_t flights = 0;
+    flight_ = ++flights;
     if (StageMgr* stage = StageMgr::Instance())
         clearConnection_ = Listen(stage->StageClearEvent, [this] { InitMissile(); });
     isInstallation = false;
@@ -244,16 +246,7 @@ void Missile::MissileCollision(Destructible* destructible) {
     --penetrateNum;
     bool exploded = detectMissileCollision && detectMissileCollision->Explosion();
 
-    // The death-nova ability fires from where the last missile struck the planet once it is removed.
-    Planet* planet = destructible->hitEffect ? destructible->hitEffect->planet.get() : nullptr;
-    if (planet && !planet->centerPlanet.empty() && planet->centerPlanet.front()) {
-        Destructible* core = planet->centerPlanet.front().get();
-        Ref<Transform> target = core->transform();
-        Ref<Shooter> by = shooter;
-        core->DeathNova = [target, by] {
-            if (target) SpawnDeathNovaMissile_Ability(target.get(), by.get());
-        };
-    }
+    ArmDeathNova(*destructible);
 
     if (penetrateNum <= 0 && exploded) {
         if (DamageIndicatorMgr_UI* numbers = DamageIndicatorMgr_UI::Instance()) {
@@ -294,6 +287,19 @@ void Missile::MissileCollision(Missile* missile) {
 }
 
 // --- Abilities on impact ---------------------------------------------------------------------------------
+
+void Missile::ArmDeathNova(Destructible& piece) {
+    // The death-nova ability fires from where the last missile struck the planet once it is removed.
+    Planet* planet = piece.hitEffect ? piece.hitEffect->planet.get() : nullptr;
+    if (planet && !planet->centerPlanet.empty() && planet->centerPlanet.front()) {
+        Destructible* core = planet->centerPlanet.front().get();
+        Ref<Transform> target = core->transform();
+        Ref<Shooter> by = shooter;
+        core->DeathNova = [target, by] {
+            if (target) SpawnDeathNovaMissile_Ability(target.get(), by.get());
+        };
+    }
+}
 
 void Missile::SpwanSideMissile_Ability() {
     if (isEnemy || !PlayContext::HeldAbility(AbilityFileName::SideMissile)) return;

@@ -29,6 +29,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -134,6 +135,12 @@ class Missile : public Component {
     int ShooterInfinityModePower() const;
     // Whether the missile is flying and not already finishing.
     bool IsFlying() const;
+    // The number of this flight, unique across every missile and launch: a routine that outlives a flight
+    // compares it to tell a copy launched again from the flight it started with.
+    uint64_t Flight() const { return flight_; }
+    // Arms the death-nova ability on the first core piece of `piece`'s planet: once that planet is removed
+    // the launching shooter's ability fires from there.
+    void ArmDeathNova(Destructible& piece);
 
   private:
     // Takes the missile out of play: `isCollision` cleared, deactivated, pushed back to its pool.
@@ -144,6 +151,7 @@ class Missile : public Component {
     ScopedConnection clearConnection_;
     bool inFlight_ = false;
     bool finishing_ = false;
+    uint64_t flight_ = 0;
     struct Launch {
         std::shared_ptr<ShooterInfo> info;
         bool isEnemy = false;

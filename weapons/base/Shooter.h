@@ -90,6 +90,8 @@ class Shooter : public Component {
     std::shared_ptr<AbilityInfo> GetBonusAbilityInfo() const;
     // How much a second of scaled time advances the reload now (the product of every speed factor).
     float ReloadSpeed() const;
+    // Whether its shots fly straight along the muzzle (a beam), so an aim needs no elevation for the fall.
+    virtual bool FiresStraight() const { return false; }
 
   protected:
     Routine ReloadRoutine();

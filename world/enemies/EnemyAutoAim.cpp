@@ -134,8 +134,9 @@ Routine EnemyAutoAim::AutoAim(Shooter* shooter) {
     Transform* shootPoint = nullptr;
     if (shooter) shootPoint = shooter->shootPoint ? shooter->shootPoint.get() : shooter->transform();
     float a = GetInitAimAngle(shootPoint);
-    // A laser flies straight: laser turrets, once there are any, skip the elevation.
-    std::optional<float> elevation = PreciseAim(shootPoint);
+    // A beam flies straight: laser turrets skip the elevation.
+    std::optional<float> elevation =
+        shooter && shooter->FiresStraight() ? std::optional<float>(0.f) : PreciseAim(shootPoint);
     a += Random::Range(-randomValue, randomValue);
     if (!elevation) co_return;
     a += *elevation;

@@ -9,11 +9,11 @@
 //
 // Aiming: a = the bearing difference from centerTr between the shoot point and the target, in
 // (-180, 180] (GetInitAimAngle), plus the elevation correction of a missile launched at force / 100
-// under `gravity` (GetPreciseAimAngle), plus a uniform error in [-randomValue, randomValue] (set to 0 for
-// good by the first volley aimed during the first-run tutorial). The ring (EnemyPlanet::round) then turns
-// floor(|a|) + 1 steps of one degree, one step per 0.01 s (at most one per frame), counter-clockwise for
-// a > 0 and clockwise otherwise. An undefined elevation (the target out of the missile's reach) turns
-// nothing for that volley; the set fires all the same.
+// under `gravity` (GetPreciseAimAngle; none for a shooter that fires straight, a beam), plus a uniform error
+// in [-randomValue, randomValue] (set to 0 for good by the first volley aimed during the first-run tutorial).
+// The ring (EnemyPlanet::round) then turns floor(|a|) + 1 steps of one degree, one step per 0.01 s (at most
+// one per frame), counter-clockwise for a > 0 and clockwise otherwise. An undefined elevation (the target out
+// of the missile's reach) turns nothing for that volley; the set fires all the same.
 //
 // Freezes: DontMove(seconds) counts one freeze for that long (`dontMoveCnt`); `isFreeze` stays set until
 // the last running freeze ends. A frozen planet neither starts a turn nor fires (a turn under way

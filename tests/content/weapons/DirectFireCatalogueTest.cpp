@@ -1,0 +1,305 @@
+// Every direct-fire catalogue entry on the real "Main", headless: mounted on its catalogue mount through
+// the loadout, fired once at a fixed layout (an enemy planet straight above the main mount, stand-in
+// planes where a chain or a devourer needs them), it shows its kind's signature, and at the end of play
+// every missile it made is back in its own pool with nothing of it left active.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "content/prefabs/DirectFireShooters.h"
+#include "core/framework/ObjectPool.h"
+#include "core/framework/PoolMgr.h"
+#include "core/hud/CoolTime_UI.h"
+#include "core/stage/ButtonClick_UI.h"
+#include "core/stage/StageMgr.h"
+#include "core/turn/CannonAim.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "tests/content/ContentFixture.h"
+#include "tests/weapons/fixtures/StillPlane.h"
+#include "weapons/base/Missile.h"
+#include "weapons/base/Shooter.h"
+#include "weapons/base/ShooterEquipment.h"
+#include "weapons/base/ShooterEquipmentMgr.h"
+#include "weapons/missiles/LaserMissile.h"
+#include "weapons/missiles/RotateLaserMissile.h"
+#include "world/planes/Enemy.h"
+#include "world/planet/Destructible.h"
+#include "world/planet/Planet.h"
+
+namespace {
+
+// What one fired shot left: every flight seen per pool, and the headings missiles had when first seen.
+struct Record {
+    std::map<std::string, std::set<uint64_t>> flights;
+    std::map<std::string, std::vector<float>> firstHeadings;
+    int Count(const std::string& pool) const {
+        auto it = flights.find(pool);
+        return it == flights.end() ? 0 : static_cast<int>(it->second.size());
+    }
+};
+
+struct Entry {
+    std::string fileName;
+    std::string file;                // catalogue file
+    int category;                    // catalogue mount category
+    std::vector<std::string> pools;  // the pools its shots come from
+    float watch;                     // seconds of play watched after the trigger
+    std::function<void(class DirectFireCatalogueTest&, const Record&)> signature;
+};
+
+int SolidPixels(const Destructible& piece);
+
+class DirectFireCatalogueTest : public ContentFixture {
+  public:
+    // Solid pixels of the enemy planet's pieces.
+    int EnemySolid() const {
+        int n = 0;
+        if (!enemy) return 0;
+        for (const Ref<Destructible>& d : enemy->GetComponent<Planet>()->destructibles)
+            if (d) n += SolidPixels(*d);
+        return n;
+    }
+    int enemyBefore = 0;
+
+  protected:
+    void SetUp() override {
+        ContentFixture::SetUp();
+        LoadMainAsReturningPlayer();
+        Step();
+        GameObject::Find("EnemyMgr")->SetActive(false);  // the stage's own waves stay away
+        loadout = GameObject::Find("MyPlanet/Skin/Shooters_1")->GetComponent<ShooterEquipmentMgr>();
+    }
+
+    // A fresh enemy planet straight above the main mount.
+    void LayOut() {
+        if (enemy) Destroy(enemy.get());
+        Step();
+        enemy = Instantiate(Resources::Load("Prefabs/EnemyPlanets/Small_Default"), {0.f, 1.2f, 0.f}, 0.f);
+    }
+
+    StillPlane* PlaneAt(Vector2 at) { return StillPlane::On(MakeObject("StillPlane"), at); }
+
+    // The mount of `category` that fires in this test: the main mount, or the right one of a pair.
+    ShooterEquipment* Mount(int category) const {
+        switch (category) {
+            case 0:
+                return loadout->main.get();
+            case 1:
+                return loadout->side_right.get();
+            case 2:
+                return loadout->sideBottom_right.get();
+            default:
+                return loadout->bottom_right.get();
+        }
+    }
+
+    void EndTurn() {
+        CoolTime_UI* gauge = GameObject::FindObjectOfType<CoolTime_UI>(true);
+        if (gauge && gauge->isMyTurn) gauge->FinishMyTurn();
+    }
+
+    void Sample(Record& r, const std::vector<std::string>& pools) {
+        for (Missile* m : GameObject::FindObjectsOfType<Missile>()) {
+            if (!m->IsFlying() || !m->missilePool) continue;
+            const std::string& pool = m->missilePool->gameObject()->name;
+            if (std::find(pools.begin(), pools.end(), pool) == pools.end()) continue;
+            if (r.flights[pool].insert(m->Flight()).second)
+                r.firstHeadings[pool].push_back(m->transform()->rotation());
+        }
+    }
+
+    // Plays `seconds` with the turns passed, sampling the pools every frame.
+    void Watch(Record& r, const std::vector<std::string>& pools, float seconds) {
+        for (float t = 0.f; t <= seconds; t += kFrame) {
+            Sample(r, pools);
+            EndTurn();
+            Step();
+        }
+    }
+
+    ShooterEquipmentMgr* loadout = nullptr;
+    Ref<GameObject> enemy;
+};
+
+int SolidPixels(const Destructible& piece) {
+    int n = 0;
+    for (const Color32& c : piece.colorArr) n += c.IsClear() ? 0 : 1;
+    return n;
+}
+
+std::vector<Entry> Entries() {
+    return {
+        {"MultiMissileShooter",
+         "Shooter_Side",
+         1,
+         {"VolleyMissile"},
+         0.5f,
+         [](DirectFireCatalogueTest&, const Record& r) { EXPECT_EQ(r.Count("VolleyMissile"), 3); }},
+        {"MultipleMissileShooter",
+         "Shooter_Side",
+         1,
+         {"BurstMissile"},
+         0.8f,
+         [](DirectFireCatalogueTest&, const Record& r) { EXPECT_EQ(r.Count("BurstMissile"), 3); }},
+        {"TweenMissileShooter",
+         "Shooter_Side",
+         1,
+         {"TwinMissile"},
+         0.5f,
+         [](DirectFireCatalogueTest&, const Record& r) { EXPECT_EQ(r.Count("TwinMissile"), 2); }},
+        {"FanShapedMissileShooter",
+         "Shooter_Side",
+         1,
+         {"FanMissile"},
+         0.3f,
+         [](DirectFireCatalogueTest&, const Record& r) {
+             ASSERT_EQ(r.Count("FanMissile"), 3);
+             std::vector<float> h = r.firstHeadings.at("FanMissile");
+             std::sort(h.begin(), h.end());
+             EXPECT_NEAR(h[1] - h[0], 12.f, 0.5f);
+             EXPECT_NEAR(h[2] - h[1], 12.f, 0.5f);
+         }},
+        {"HomingMissileShooter",
+         "Shooter_Side",
+         1,
+         {"HomingMissile"},
+         1.5f,
+         [](DirectFireCatalogueTest&, const Record& r) { EXPECT_EQ(r.Count("HomingMissile"), 1); }},
+        {"DoubleHomingMissileShooter",
+         "Shooter_Side",
+         1,
+         {"HomingMissile"},
+         0.5f,
+         [](DirectFireCatalogueTest&, const Record& r) { EXPECT_EQ(r.Count("HomingMissile"), 2); }},
+        {"PacManMissileShooter",
+         "Shooter_Side",
+         1,
+         {"PacManMissile"},
+         1.f,
+         [](DirectFireCatalogueTest&, const Record& r) { EXPECT_EQ(r.Count("PacManMissile"), 1); }},
+        {"ShotMissileShooter",
+         "Shooter_Main",
+         0,
+         {"ShotCarrier"},
+         0.8f,
+         [](DirectFireCatalogueTest&, const Record& r) {
+             // The carrier and its fan of five.
+             ASSERT_EQ(r.Count("ShotCarrier"), 6);
+             std::vector<float> h(r.firstHeadings.at("ShotCarrier").begin() + 1,
+                                  r.firstHeadings.at("ShotCarrier").end());
+             std::sort(h.begin(), h.end());
+             EXPECT_NEAR(h.back() - h.front(), 44.f, 1.f);
+         }},
+        {"LaserMissileShooter",
+         "Shooter_Main",
+         0,
+         {"LaserBeam"},
+         3.f,
+         [](DirectFireCatalogueTest& t, const Record& r) {
+             EXPECT_EQ(r.Count("LaserBeam"), 1);
+             EXPECT_LT(t.EnemySolid(), t.enemyBefore) << "the beam burns holes";
+         }},
+        {"ChainLightningMissileShooter",
+         "Shooter_Main",
+         0,
+         {"ChainLightningMissile", "LightningBolt"},
+         1.f,
+         [](DirectFireCatalogueTest&, const Record& r) { EXPECT_EQ(r.Count("ChainLightningMissile"), 1); }},
+        {"RotateLaserMissileShooter",
+         "Shooter_Main",
+         0,
+         {"RotateLaserEmitter", "SweepBeam"},
+         3.f,
+         [](DirectFireCatalogueTest& t, const Record& r) {
+             EXPECT_EQ(r.Count("RotateLaserEmitter"), 1);
+             EXPECT_EQ(r.Count("SweepBeam"), 1);
+             EXPECT_LT(t.EnemySolid(), t.enemyBefore) << "the beam burns holes";
+         }},
+        {"RainMissileShooter",
+         "Shooter_SideBottom",
+         2,
+         {"RainCarrier", "RainDrop"},
+         1.5f,
+         [](DirectFireCatalogueTest&, const Record& r) {
+             EXPECT_EQ(r.Count("RainCarrier"), 1);
+             EXPECT_GE(r.Count("RainDrop"), 3);
+         }},
+        {"RotationMissileShooter",
+         "Shooter_SideBottom",
+         2,
+         {"RotationCarrier", "RotationChild"},
+         1.f,
+         [](DirectFireCatalogueTest&, const Record& r) {
+             EXPECT_EQ(r.Count("RotationCarrier"), 1);
+             EXPECT_GE(r.Count("RotationChild"), 2);
+             EXPECT_EQ(r.Count("RotationChild") % 2, 0) << "children leave in pairs";
+         }},
+        {"BoomerangMissileShooter",
+         "Shooter_SideBottom",
+         2,
+         {"BoomerangMissile"},
+         1.5f,
+         [](DirectFireCatalogueTest&, const Record& r) { EXPECT_EQ(r.Count("BoomerangMissile"), 1); }},
+        {"MeteorSkillShooter",
+         "Shooter_SideBottom",
+         2,
+         {"MeteorShower"},
+         0.3f,
+         [](DirectFireCatalogueTest&, const Record&) {}},
+    };
+}
+
+TEST_F(DirectFireCatalogueTest, EveryEntryFiresItsKindAndEveryShotEndsBackInItsPool) {
+    ASSERT_NE(loadout, nullptr);
+    const std::vector<Entry> entries = Entries();
+    ASSERT_EQ(entries.size(), Prefabs::DirectFireShooterNames().size());
+    for (const Entry& e : entries) {
+        SCOPED_TRACE(e.fileName);
+        LayOut();
+        ASSERT_TRUE(enemy);
+        std::shared_ptr<ShooterInfo> info = CatalogueShooter("Shooter", e.category, e.file, e.fileName);
+        ASSERT_NE(info, nullptr);
+        ASSERT_NE(Resources::Load("Prefabs/Shooters/" + e.fileName), nullptr);
+        loadout->Equip(info, false, 0);
+        ShooterEquipment* mount = Mount(e.category);
+        ASSERT_TRUE(mount->isSet);
+        Shooter* shooter = mount->shooter;
+        ASSERT_NE(shooter, nullptr);
+        EXPECT_NE(shooter->GetComponent<Shooter>(), nullptr);
+        // The player turns the planet so that the firing mount faces the enemy planet.
+        Transform* planet = CannonAim::Instance()->planet.get();
+        ASSERT_NE(planet, nullptr);
+        planet->SetRotation(0.f);
+        planet->SetRotation(-mount->transform()->rotation());
+        Step();
+        shooter->Init();
+        shooter->reloading = false;
+        enemyBefore = EnemySolid();
+        shooter->Shoot(1.f);
+        Record r;
+        Watch(r, e.pools, e.watch);
+        e.signature(*this, r);
+        // Whatever still flies ends with the end of play.
+        StageMgr::Instance()->StageClearEvent.Raise();
+        Record after;
+        Watch(after, {}, 0.6f);
+        for (const std::string& name : e.pools) {
+            auto it = PoolMgr::Instance()->PoolDic().find(name);
+            ASSERT_NE(it, PoolMgr::Instance()->PoolDic().end()) << name;
+            ObjectPool* pool = it->second.get();
+            EXPECT_EQ(pool->UsingPoolCnt(), 0) << name;
+            for (Transform* copy : pool->transform()->children())
+                EXPECT_FALSE(copy->gameObject()->activeSelf()) << name;
+        }
+        loadout->RemoveAll(true);
+        Step();
+    }
+}
+
+}  // namespace
