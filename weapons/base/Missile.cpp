@@ -243,9 +243,18 @@ void Missile::MissileCollision(Destructible* destructible) {
     ++currentPenetrateNum;
     --penetrateNum;
     bool exploded = detectMissileCollision && detectMissileCollision->Explosion();
+    AssignDeathNova(destructible);
+    if (penetrateNum <= 0 && exploded) {
+        PopDamageNumber();
+        InitEvent.Raise();
+        InitMissile();
+    }
+}
 
+void Missile::AssignDeathNova(Destructible* destructible) {
     // The death-nova ability fires from where the last missile struck the planet once it is removed.
-    Planet* planet = destructible->hitEffect ? destructible->hitEffect->planet.get() : nullptr;
+    Planet* planet =
+        destructible && destructible->hitEffect ? destructible->hitEffect->planet.get() : nullptr;
     if (planet && !planet->centerPlanet.empty() && planet->centerPlanet.front()) {
         Destructible* core = planet->centerPlanet.front().get();
         Ref<Transform> target = core->transform();
@@ -254,14 +263,12 @@ void Missile::MissileCollision(Destructible* destructible) {
             if (target) SpawnDeathNovaMissile_Ability(target.get(), by.get());
         };
     }
+}
 
-    if (penetrateNum <= 0 && exploded) {
-        if (DamageIndicatorMgr_UI* numbers = DamageIndicatorMgr_UI::Instance()) {
-            Vector3 p = transform()->position();
-            numbers->PopDamageIndicator(p.x, p.y, GetSolidity(), isCritical || getPowerUpItem);
-        }
-        InitEvent.Raise();
-        InitMissile();
+void Missile::PopDamageNumber() {
+    if (DamageIndicatorMgr_UI* numbers = DamageIndicatorMgr_UI::Instance()) {
+        Vector3 p = transform()->position();
+        numbers->PopDamageIndicator(p.x, p.y, GetSolidity(), isCritical || getPowerUpItem);
     }
 }
 
