@@ -157,10 +157,7 @@ Routine InstallationRotateMissile::Fire() {
 }
 
 void InstallationRotateMissile::SetSpeed(float ratio) {
-    if (!rigidbody2D) return;
-    rigidbody2D->velocity *= ratio;
-    if (isSet) rigidbody2D->angularVelocity *= ratio;
-    if (ratio != 0.f) rotateSpeed *= ratio;
+    InstallationKit::ScaleSpin(*this, isSet, rotateSpeed, ratio);
 }
 
 void InstallationRotateMissile::InitMissile() {

@@ -28,6 +28,13 @@ void TurnUpright(Transform& t, float seconds) {
     DOLocalRotate(&t, target, seconds);
 }
 
+void ScaleSpin(Missile& missile, bool isSet, float& rotateSpeed, float ratio) {
+    if (!missile.rigidbody2D) return;
+    missile.rigidbody2D->velocity *= ratio;
+    if (isSet) missile.rigidbody2D->angularVelocity *= ratio;
+    if (ratio != 0.f) rotateSpeed *= ratio;
+}
+
 Missile* PopChild(const Missile& parent, ObjectPool* pool) {
     if (!pool) return nullptr;
     GameObject* go = pool->Pop();

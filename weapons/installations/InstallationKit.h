@@ -4,6 +4,8 @@
 // - FlightTime(normal, preview): `preview` while the hangar try-out runs, else `normal` (seconds).
 // - Anchor(missile): velocity and spin zero, gravity scale 0; the installation stays at that point in
 //   space, attached to nothing.
+// - ScaleSpin(missile, isSet, rotateSpeed, ratio): a spinning installation slowed by a field: velocity ×
+//   ratio, once anchored its spin × ratio, and its deployment's spin rate × ratio unless the ratio is 0.
 // - TurnUpright(t, seconds): tweens the local rotation to upright (a whole turn) the shorter way.
 // - PopChild(parent, pool): a copy from `pool` (grown when empty) with the parent's shooter, side, mount,
 //   power-up and bonus fields, its own pool set to `pool`; not yet activated. Null without a pool or when
@@ -23,6 +25,7 @@ namespace InstallationKit {
 float FlightTime(float normal, float preview);
 void Anchor(Missile& missile);
 void TurnUpright(Transform& t, float seconds);
+void ScaleSpin(Missile& missile, bool isSet, float& rotateSpeed, float ratio);
 Missile* PopChild(const Missile& parent, ObjectPool* pool);
 bool PlayEnded();
 

@@ -72,10 +72,7 @@ Routine InstallationRotateLaserMissile::Fire() {
 }
 
 void InstallationRotateLaserMissile::SetSpeed(float ratio) {
-    if (!rigidbody2D) return;
-    rigidbody2D->velocity *= ratio;
-    if (isSet) rigidbody2D->angularVelocity *= ratio;
-    if (ratio != 0.f) rotateSpeed *= ratio;
+    InstallationKit::ScaleSpin(*this, isSet, rotateSpeed, ratio);
 }
 
 void InstallationRotateLaserMissile::InitMissile() {

@@ -54,6 +54,30 @@ class InstalledCatalogueTest : public InstalledFixture {
                   (drill->isPentrate ? drill->addPenetrateNum : 0);
     }
 
+    // A delayed explosive stops, then its blast takes the plane parked beside it.
+    static void BlastsAfterItsDelay(InstalledCatalogueTest& t, Shooter* s) {
+        Missile* m = t.FireOnce(s);
+        ASSERT_NE(m, nullptr);
+        t.ExpectStopsDead(m, 0.5f);
+        Enemy* plane = PlaneAt(Where(m) + Vector3{0.45f, 0.f, 0.f});
+        ASSERT_TRUE(t.PlayUntil([m] { return !m->IsFlying(); }, 1.5f));
+        EXPECT_FALSE(plane->gameObject()->activeSelf()) << "the blast destroyed the plane beside it";
+        t.EndPlay();
+    }
+
+    // A field deployer fired once and finished where its flight ended: the one field of kind F it opened
+    // (null, with a failure, when there is not exactly one).
+    template <class F>
+    F* OpenedField(Shooter* s) {
+        Missile* m = FireOnce(s);
+        EXPECT_NE(m, nullptr);
+        if (!m) return nullptr;
+        EXPECT_TRUE(PlayUntil([m] { return !m->IsFlying(); }, 1.f));
+        std::vector<F*> fields = Active<F>();
+        EXPECT_EQ(fields.size(), 1u);
+        return fields.size() == 1u ? fields.front() : nullptr;
+    }
+
     template <class T>
     static std::vector<T*> Active() {
         return GameObject::FindObjectsOfType<T>();
@@ -107,26 +131,8 @@ std::vector<Row> Rows() {
              EXPECT_TRUE(m->IsFlying()) << "a mine has no life limit";
              t.EndPlay();
          }},
-        {"Shooter_Bottom", 3, "InstallationDelayExplosionMissileShooter",
-         [](T& t, Shooter* s) {
-             Missile* m = t.FireOnce(s);
-             ASSERT_NE(m, nullptr);
-             t.ExpectStopsDead(m, 0.5f);
-             Enemy* plane = T::PlaneAt(T::Where(m) + Vector3{0.45f, 0.f, 0.f});
-             ASSERT_TRUE(t.PlayUntil([m] { return !m->IsFlying(); }, 1.5f));
-             EXPECT_FALSE(plane->gameObject()->activeSelf()) << "the blast destroyed the plane beside it";
-             t.EndPlay();
-         }},
-        {"Shooter_SideBottom", 2, "DelayExplosionMissileShooter",
-         [](T& t, Shooter* s) {
-             Missile* m = t.FireOnce(s);
-             ASSERT_NE(m, nullptr);
-             t.ExpectStopsDead(m, 0.5f);
-             Enemy* plane = T::PlaneAt(T::Where(m) + Vector3{0.45f, 0.f, 0.f});
-             ASSERT_TRUE(t.PlayUntil([m] { return !m->IsFlying(); }, 1.5f));
-             EXPECT_FALSE(plane->gameObject()->activeSelf());
-             t.EndPlay();
-         }},
+        {"Shooter_Bottom", 3, "InstallationDelayExplosionMissileShooter", &T::BlastsAfterItsDelay},
+        {"Shooter_SideBottom", 2, "DelayExplosionMissileShooter", &T::BlastsAfterItsDelay},
         {"Shooter_SideBottom", 2, "MustKillMissileShooter",
          [](T& t, Shooter* s) {
              Missile* m = t.FireOnce(s);
@@ -192,12 +198,8 @@ std::vector<Row> Rows() {
          }},
         {"Shooter_Bottom", 3, "InstallationBlackHoleMissileShooter",
          [](T& t, Shooter* s) {
-             Missile* m = t.FireOnce(s);
-             ASSERT_NE(m, nullptr);
-             ASSERT_TRUE(t.PlayUntil([m] { return !m->IsFlying(); }, 1.f));
-             std::vector<BlackHole*> holes = T::Active<BlackHole>();
-             ASSERT_EQ(holes.size(), 1u);
-             BlackHole* hole = holes.front();
+             BlackHole* hole = t.OpenedField<BlackHole>(s);
+             ASSERT_NE(hole, nullptr);
              Enemy* plane = T::PlaneAt(T::Where(hole) + Vector3{0.7f, 0.f, 0.f});
              t.Play(0.5f);
              ASSERT_EQ(hole->enemies.size(), 1u) << "it holds the plane";
@@ -208,12 +210,8 @@ std::vector<Row> Rows() {
          }},
         {"Shooter_Bottom", 3, "InstallationSlowMissileShooter",
          [](T& t, Shooter* s) {
-             Missile* m = t.FireOnce(s);
-             ASSERT_NE(m, nullptr);
-             ASSERT_TRUE(t.PlayUntil([m] { return !m->IsFlying(); }, 1.f));
-             std::vector<Slow*> fields = T::Active<Slow>();
-             ASSERT_EQ(fields.size(), 1u);
-             Slow* field = fields.front();
+             Slow* field = t.OpenedField<Slow>(s);
+             ASSERT_NE(field, nullptr);
              Enemy* plane = T::PlaneAt(T::Where(field) + Vector3{0.3f, 0.f, 0.f}, 0.5f, 90.f);
              t.Play(0.2f);
              EXPECT_NEAR(plane->moveSpeed, 0.5f / field->slowRatio, 1e-4f) << "slowed inside";
@@ -223,12 +221,9 @@ std::vector<Row> Rows() {
          }},
         {"Shooter_Bottom", 3, "InstallaionPoisonMissileShooter",
          [](T& t, Shooter* s) {
-             Missile* m = t.FireOnce(s);
-             ASSERT_NE(m, nullptr);
-             ASSERT_TRUE(t.PlayUntil([m] { return !m->IsFlying(); }, 1.f));
-             std::vector<InstallationPoison*> clouds = T::Active<InstallationPoison>();
-             ASSERT_EQ(clouds.size(), 1u);
-             Enemy* plane = T::PlaneAt(T::Where(clouds.front()) + Vector3{0.4f, 0.f, 0.f});
+             InstallationPoison* cloud = t.OpenedField<InstallationPoison>(s);
+             ASSERT_NE(cloud, nullptr);
+             Enemy* plane = T::PlaneAt(T::Where(cloud) + Vector3{0.4f, 0.f, 0.f});
              t.Play(0.6f);
              EXPECT_FALSE(plane->gameObject()->activeSelf()) << "a strike destroys the plane inside";
              t.EndPlay();
