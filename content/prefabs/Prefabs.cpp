@@ -1,12 +1,14 @@
 #include "content/prefabs/Prefabs.h"
 
 #include "content/prefabs/DirectFireShooters.h"
+#include "content/prefabs/InstalledShooters.h"
 
 namespace Prefabs {
 
 void Register() {
     RegisterEffects();
     RegisterShooters();
+    RegisterInstalledShooters();
     RegisterPlanets();
     RegisterEnemies();
     RegisterRewardPlanets();

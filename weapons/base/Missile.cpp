@@ -245,16 +245,19 @@ void Missile::MissileCollision(Destructible* destructible) {
     ++currentPenetrateNum;
     --penetrateNum;
     bool exploded = detectMissileCollision && detectMissileCollision->Explosion();
-
     ArmDeathNova(*destructible);
-
     if (penetrateNum <= 0 && exploded) {
-        if (DamageIndicatorMgr_UI* numbers = DamageIndicatorMgr_UI::Instance()) {
-            Vector3 p = transform()->position();
-            numbers->PopDamageIndicator(p.x, p.y, GetSolidity(), isCritical || getPowerUpItem);
-        }
+        PopDamageNumber();
         InitEvent.Raise();
         InitMissile();
+    }
+}
+
+
+void Missile::PopDamageNumber() {
+    if (DamageIndicatorMgr_UI* numbers = DamageIndicatorMgr_UI::Instance()) {
+        Vector3 p = transform()->position();
+        numbers->PopDamageIndicator(p.x, p.y, GetSolidity(), isCritical || getPowerUpItem);
     }
 }
 

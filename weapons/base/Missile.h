@@ -142,12 +142,20 @@ class Missile : public Component {
     // the launching shooter's ability fires from there.
     void ArmDeathNova(Destructible& piece);
 
-  private:
+  protected:
+    // The hit planet's first core piece launches the death-nova ability for this missile's shooter at
+    // that core when the planet dies.
+    void AssignDeathNova(Destructible* destructible);
+    // The damage number of this missile (GetSolidity) at its position, critical when it is critical or
+    // powered up.
+    void PopDamageNumber();
     // Takes the missile out of play: `isCollision` cleared, deactivated, pushed back to its pool.
     void Finish();
-    // False (and nothing happens) when the missile is already finishing or not in play.
+    // False (and nothing happens) when the missile is already finishing or not in play; kinds with a finish
+    // of their own start with it, so that blasts that end each other end each missile once.
     bool BeginFinish();
 
+  private:
     ScopedConnection clearConnection_;
     bool inFlight_ = false;
     bool finishing_ = false;

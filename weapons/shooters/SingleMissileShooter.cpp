@@ -12,8 +12,16 @@ void SingleMissileShooter::Shoot(float dragPower) {
     ShootMissile(dragPower, false, 0.f);
     tmp = dragPower;
     StartRoutine(BonusShoot());
-    if (anim && !anim->spriteGroups.empty()) anim->Play(0);
+    ShootAnim();
     Reload();
+}
+
+void SingleMissileShooter::PrepareMissile(Missile*) {}
+
+void SingleMissileShooter::AfterPush() {}
+
+void SingleMissileShooter::ShootAnim() {
+    if (anim && !anim->spriteGroups.empty()) anim->Play(0);
 }
 
 void SingleMissileShooter::ShootMissile(float dragPower, bool isBonusMissile, float bonusMissileValue) {
@@ -41,10 +49,12 @@ void SingleMissileShooter::ShootMissile(float dragPower, bool isBonusMissile, fl
     missile->shootPoint = shootPoint;
     missile->centerTr = centerTr;
     missile->getPowerUpItem = tmpPowerUp;
+    PrepareMissile(missile);
     go->SetActive(true);
     go->transform()->SetPosition(spawn);
     go->transform()->SetRotation(muzzle->rotation());
     if (missile->rigidbody2D) missile->rigidbody2D->AddForce(go->transform()->up() * (power * dragPower));
+    AfterPush();
 }
 
 Routine SingleMissileShooter::BonusShoot() {

@@ -8,6 +8,8 @@
 
 #include "weapons/base/Shooter.h"
 
+class Missile;
+
 class SingleMissileShooter : public Shooter {
   public:
     static constexpr float kBonusDelay = 0.1f;
@@ -17,6 +19,13 @@ class SingleMissileShooter : public Shooter {
 
     void Shoot(float dragPower) override;
     void ShootMissile(float dragPower, bool isBonusMissile, float bonusMissileValue);
+
+  protected:
+    // Hooks of the variants built on this shot: what else a popped missile is handed before activation,
+    // what follows its push, and the launcher animation of a trigger (group 0 here).
+    virtual void PrepareMissile(Missile* missile);
+    virtual void AfterPush();
+    virtual void ShootAnim();
 
   private:
     Routine BonusShoot();

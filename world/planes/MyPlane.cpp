@@ -4,6 +4,10 @@
 
 void MyPlane::Hit() {}
 
+void MyPlane::SlowSpeed(float) {}
+
+void MyPlane::RecoverSpeed() {}
+
 void MyPlane::Destroy() {
     if (myPool) myPool->Push(gameObject());
     gameObject()->SetActive(false);

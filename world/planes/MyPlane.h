@@ -18,5 +18,8 @@ class MyPlane : public Component {
 
     virtual void Hit();
     virtual void Destroy();
+    // The slow field's hold on the plane's speed; no effect until the plane's hunt joins.
+    virtual void SlowSpeed(float ratio);
+    virtual void RecoverSpeed();
     void SetPool(ObjectPool* own, ObjectPool* enemy, ObjectPool* particle);
 };

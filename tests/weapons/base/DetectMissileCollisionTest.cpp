@@ -145,11 +145,11 @@ TEST_F(DetectMissileCollisionTest, ABlastEndsOpposingMissilesAndOwnMinesAndHitsP
     EXPECT_FALSE(installed->gameObject()->activeSelf());
     EXPECT_TRUE(loose->gameObject()->activeSelf());
     EXPECT_TRUE(blast->gameObject()->activeSelf());  // the blast alone does not end its missile
-    EXPECT_EQ(target->hits, 1);
+    EXPECT_EQ(target->hits, 2);                      // the blast, then the installed mine's going off
 
     Missile* enemyBlast = Launch(enemy, {0.f, 0.f}, {});
     enemyBlast->detectMissileCollision->Explosion();
-    EXPECT_EQ(target->hits, 1);  // enemy blasts never hit planes
+    EXPECT_EQ(target->hits, 3);  // enemy blasts never hit planes; the loose mine it ends goes off
     EXPECT_FALSE(ownPlain->gameObject()->activeSelf());
 }
 
