@@ -3,6 +3,7 @@
 #include "core/scenes/MainScene.h"
 #include "content/art/Palette.h"
 #include "content/scenes/AbilityPanel.h"
+#include "content/scenes/DragonPower.h"
 #include "content/scenes/EnemySpawner.h"
 #include "content/scenes/Hangar.h"
 #include "content/scenes/LobbyPanels.h"
@@ -60,6 +61,7 @@ void BuildMain() {
     BuildPlayerPlanet();
     BuildHangar();
     BuildPlayHud();
+    BuildDragonPower();
     BuildSkinRow();
     BuildPassivePanel();
     BuildEnemySpawner();
