@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "content/art/ArtRandom.h"
@@ -14,48 +15,49 @@ constexpr float kPi = 3.14159265f;
 uint8_t Alpha(float a) {
     return static_cast<uint8_t>(std::lround(255.f * std::clamp(a, 0.f, 1.f)));
 }
-}  // namespace
 
-std::shared_ptr<Texture> MotionArt::Tornado(int size, int frame, int frames, Color32 color) {
-    size = std::max(8, size);
+// Paints the disc of radius `reach` texels about the centre of a size × size canvas: `paint` gets the
+// texel's offset from the centre, its distance as a share of `reach` (below 1) and its coordinates.
+using RadialPaint = std::function<Color32(float dx, float dy, float r, int x, int y)>;
+PixelCanvas Radial(int size, float reach, const RadialPaint& paint) {
     const float c = size * 0.5f;
-    const float turn = frames > 0 ? 2.f * kPi * static_cast<float>(frame) / static_cast<float>(frames) : 0.f;
     PixelCanvas canvas(size, size);
     canvas.ForEach([](int, int) { return true; },
                    [&](int x, int y) {
                        float dx = x + 0.5f - c, dy = y + 0.5f - c;
-                       float r = std::sqrt(dx * dx + dy * dy) / c;
-                       if (r >= 1.f) return Color32{};
-                       // Three arms winding outward: bright where the spiral phase lines up.
-                       float phase = std::atan2(dy, dx) * 3.f - r * 9.f + turn * 3.f;
-                       float arm = 0.5f + 0.5f * std::cos(phase);
-                       float a = arm * (1.f - r) * 1.6f + (r < 0.25f ? 0.5f : 0.f);
-                       if (a < 0.15f) return Color32{};
-                       Color32 col =
-                           Palette::Mix(color, Palette::White, std::clamp(1.f - r * 1.5f, 0.f, 1.f));
-                       return Palette::WithAlpha(col, Alpha(a));
+                       float r = std::sqrt(dx * dx + dy * dy) / reach;
+                       return r >= 1.f ? Color32{} : paint(dx, dy, r, x, y);
                    });
+    return canvas;
+}
+}  // namespace
+
+std::shared_ptr<Texture> MotionArt::Tornado(int size, int frame, int frames, Color32 color) {
+    size = std::max(8, size);
+    const float turn = frames > 0 ? 2.f * kPi * static_cast<float>(frame) / static_cast<float>(frames) : 0.f;
+    PixelCanvas canvas = Radial(size, size * 0.5f, [&](float dx, float dy, float r, int, int) {
+        // Three arms winding outward: bright where the spiral phase lines up.
+        float phase = std::atan2(dy, dx) * 3.f - r * 9.f + turn * 3.f;
+        float arm = 0.5f + 0.5f * std::cos(phase);
+        float a = arm * (1.f - r) * 1.6f + (r < 0.25f ? 0.5f : 0.f);
+        if (a < 0.15f) return Color32{};
+        Color32 col = Palette::Mix(color, Palette::White, std::clamp(1.f - r * 1.5f, 0.f, 1.f));
+        return Palette::WithAlpha(col, Alpha(a));
+    });
     return canvas.ToTexture("Tornado" + std::to_string(frame));
 }
 
 std::shared_ptr<Texture> MotionArt::IceShell(int size, uint32_t seed) {
     size = std::max(8, size);
-    const float c = size * 0.5f;
-    PixelCanvas canvas(size, size);
-    canvas.ForEach([](int, int) { return true; },
-                   [&](int x, int y) {
-                       float dx = x + 0.5f - c, dy = y + 0.5f - c;
-                       float r = std::sqrt(dx * dx + dy * dy) / c;
-                       if (r >= 1.f) return Color32{};
-                       float n = ArtRandom::Fractal(x * 6.f / size, y * 6.f / size, 3, seed);
-                       // Cracks where the noise crosses its middle; a bright rim; glassy inside.
-                       bool crack = std::fabs(n - 0.5f) < 0.025f;
-                       float rim = std::clamp((r - 0.82f) / 0.18f, 0.f, 1.f);
-                       Color32 col =
-                           crack ? Palette::White : Palette::Mix(Palette::Cyan, Palette::White, rim);
-                       float a = crack ? 0.9f : 0.35f + 0.5f * rim + (n - 0.5f) * 0.2f;
-                       return Palette::WithAlpha(col, Alpha(a));
-                   });
+    PixelCanvas canvas = Radial(size, size * 0.5f, [&](float, float, float r, int x, int y) {
+        float n = ArtRandom::Fractal(x * 6.f / size, y * 6.f / size, 3, seed);
+        // Cracks where the noise crosses its middle; a bright rim; glassy inside.
+        bool crack = std::fabs(n - 0.5f) < 0.025f;
+        float rim = std::clamp((r - 0.82f) / 0.18f, 0.f, 1.f);
+        Color32 col = crack ? Palette::White : Palette::Mix(Palette::Cyan, Palette::White, rim);
+        float a = crack ? 0.9f : 0.35f + 0.5f * rim + (n - 0.5f) * 0.2f;
+        return Palette::WithAlpha(col, Alpha(a));
+    });
     return canvas.ToTexture("IceShell" + std::to_string(seed));
 }
 
@@ -90,16 +92,10 @@ std::shared_ptr<Texture> MotionArt::PoisonCloud(int size, float swell, uint32_t 
 
 std::shared_ptr<Texture> MotionArt::Puff(int size, Color32 outer, Color32 inner) {
     size = std::max(4, size);
-    const float c = size * 0.5f;
-    PixelCanvas canvas(size, size);
-    canvas.ForEach([](int, int) { return true; },
-                   [&](int x, int y) {
-                       float dx = x + 0.5f - c, dy = y + 0.5f - c;
-                       float r = std::sqrt(dx * dx + dy * dy) / c;
-                       if (r >= 1.f) return Color32{};
-                       Color32 col = Palette::Mix(inner, outer, std::clamp(r * 1.3f, 0.f, 1.f));
-                       return Palette::WithAlpha(col, Alpha((1.f - r * r) * 0.95f));
-                   });
+    PixelCanvas canvas = Radial(size, size * 0.5f, [&](float, float, float r, int, int) {
+        Color32 col = Palette::Mix(inner, outer, std::clamp(r * 1.3f, 0.f, 1.f));
+        return Palette::WithAlpha(col, Alpha((1.f - r * r) * 0.95f));
+    });
     return canvas.ToTexture("Puff");
 }
 

@@ -12,13 +12,11 @@ void DragonMissile::OnEnable() {
 }
 
 float DragonMissile::GetSolidity() {
-    float s = GetApplyPlantSolidity(solidity);
-    s = GetIncreaseSolidity_Ability(s);
-    s = SolidityPassiveUprade(s);
-    if (isCritical) s *= kCriticalFactor;
-    if (isBonusMissile) s *= bonuseMissileValue;
-    if (getPowerUpItem) s *= kPowerUpFactor;
-    return s;
+    // The player's rule is linear in the item's solidity: scaled from the shared item's to this missile's.
+    std::shared_ptr<ShooterInfo> item = ShooterItem();
+    float itemSolidity = item ? item->info.solidity : 0.f;
+    if (itemSolidity <= 0.f) return 0.f;
+    return Missile::GetSolidity() * (solidity / itemSolidity);
 }
 
 void DragonMissile::MissileCollisionEnter(Destructible* destructible) {

@@ -2,23 +2,11 @@
 
 #include "core/audio/ShooterAudioMgr.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
+#include "weapons/effects/OverlayScale.h"
 #include "world/planet/DestroyPlanet.h"
 
 namespace {
-float IceSize(PlanetSize size) {
-    switch (size) {
-        case PlanetSize::Small:
-            return 5.f;
-        case PlanetSize::Middle:
-            return 7.f;
-        case PlanetSize::Big:
-            return 10.f;
-        case PlanetSize::Biggest:
-            return 17.f;
-    }
-    return 0.f;
-}
+constexpr std::array<float, 4> kIceSizes{5.f, 7.f, 10.f, 17.f};
 
 void Show(Ref<GameObject>& go, bool shown) {
     if (go) go->SetActive(shown);
@@ -29,10 +17,7 @@ void IceAnim::Init(float time, PlanetSize size, DestroyPlanet* destroyPlanet, Ob
     dieConnection_.Disconnect();
     targetDestoryPlanet = destroyPlanet;
     if (destroyPlanet) dieConnection_ = Listen(destroyPlanet->EnemyPlanetDieEvent, [this] { Break(); });
-    if (float a = IceSize(size); a > 0.f)
-        transform()->SetLocalScale({a, a, 5.f});
-    else
-        Log::Error("Not found eqaul size");
+    OverlayScale::Apply(*transform(), size, kIceSizes);
     isInit = true;
     alliveTime = time;
     pool = returnPool;

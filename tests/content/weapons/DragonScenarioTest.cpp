@@ -11,7 +11,7 @@
 
 namespace {
 
-class DragonScenarioTest : public ContentFixture {
+class DragonScenarioTest : public PlayingFixture {
   protected:
     void Load(bool owned, bool tutorial = false) {
         SecurePrefs::Default().SetBool(DragonMgr::kOwnedKey, owned);
@@ -29,19 +29,6 @@ class DragonScenarioTest : public ContentFixture {
     void Start() {
         ButtonClick_UI::Instance()->StartButtonClicked();
         Step();
-    }
-    template <class P>
-    bool PlayUntil(P&& pred, float seconds) {
-        for (float t = 0.f; t <= seconds; t += kFrame) {
-            if (pred()) return true;
-            if (auto* gauge = GameObject::FindObjectOfType<CoolTime_UI>(true); gauge && gauge->isMyTurn)
-                gauge->FinishMyTurn();
-            Step();
-        }
-        return pred();
-    }
-    void Play(float seconds) {
-        PlayUntil([] { return false; }, seconds);
     }
     bool DragonShown() const { return dragon && dragon->gameObject()->activeInHierarchy(); }
 

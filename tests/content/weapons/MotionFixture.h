@@ -18,18 +18,9 @@
 #include "world/planes/Enemy.h"
 #include "world/planet/Destructible.h"
 
-class MotionFixture : public ContentFixture {
+// Play with the player's turns ended as they come, so that the world runs.
+class PlayingFixture : public ContentFixture {
   protected:
-    void SetUp() override {
-        ContentFixture::SetUp();
-        LoadMainAsReturningPlayer();
-        Step();
-        if (GameObject* waves = GameObject::Find("EnemyMgr")) waves->SetActive(false);
-        ButtonClick_UI::Instance()->StartButtonClicked();
-        Play(0.5f);
-    }
-
-    // Frames until `pred` holds or `seconds` pass, the player's turns ended as they come.
     template <class P>
     bool PlayUntil(P&& pred, float seconds) {
         for (float t = 0.f; t <= seconds; t += kFrame) {
@@ -42,6 +33,18 @@ class MotionFixture : public ContentFixture {
     }
     void Play(float seconds) {
         PlayUntil([] { return false; }, seconds);
+    }
+};
+
+class MotionFixture : public PlayingFixture {
+  protected:
+    void SetUp() override {
+        ContentFixture::SetUp();
+        LoadMainAsReturningPlayer();
+        Step();
+        if (GameObject* waves = GameObject::Find("EnemyMgr")) waves->SetActive(false);
+        ButtonClick_UI::Instance()->StartButtonClicked();
+        Play(0.5f);
     }
 
     // The catalogue record of `fileName`, from whichever shooter file lists it.
