@@ -13,6 +13,7 @@ void Register() {
     RegisterEnemies();
     RegisterRewardPlanets();
     RegisterDirectFireShooters();
+    RegisterMotionShooters();
 }
 
 }  // namespace Prefabs

@@ -74,5 +74,6 @@ void RegisterPlanets();
 void RegisterEffects();
 void RegisterEnemies();
 void RegisterRewardPlanets();
+void RegisterMotionShooters();
 
 }  // namespace Prefabs

@@ -5,6 +5,7 @@
 #include "content/scenes/AbilityPanel.h"
 #include "content/scenes/Backgrounds.h"
 #include "content/scenes/DevTools.h"
+#include "content/scenes/DragonPower.h"
 #include "content/scenes/EnemySpawner.h"
 #include "content/scenes/Hangar.h"
 #include "content/scenes/HangarScreens.h"
@@ -63,6 +64,7 @@ void BuildMain() {
     BuildPlayerPlanet();
     BuildHangar();
     BuildPlayHud();
+    BuildDragonPower();
     BuildSkinRow();
     BuildPassivePanel();
     BuildEnemySpawner();

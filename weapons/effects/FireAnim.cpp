@@ -1,31 +1,16 @@
 #include "weapons/effects/FireAnim.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
+#include "weapons/effects/OverlayScale.h"
 
 namespace {
-float BurstSize(PlanetSize size) {
-    switch (size) {
-        case PlanetSize::Small:
-            return 5.f;
-        case PlanetSize::Middle:
-            return 7.f;
-        case PlanetSize::Big:
-            return 12.f;
-        case PlanetSize::Biggest:
-            return 20.f;
-    }
-    return 0.f;
-}
+constexpr std::array<float, 4> kBurstSizes{5.f, 7.f, 12.f, 20.f};
 }  // namespace
 
 void FireAnim::Init(float seconds, PlanetSize pSize, ObjectPool* returnPool) {
-    if (float a = BurstSize(pSize); a > 0.f)
-        transform()->SetLocalScale({a, a, 5.f});
-    else
-        Log::Error("Not found eqaul size");
+    OverlayScale::Apply(*transform(), pSize, kBurstSizes);
     time = seconds;
     pool = returnPool;
     isInit = true;

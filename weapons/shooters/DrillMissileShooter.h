@@ -5,6 +5,7 @@
 #pragma once
 
 #include "weapons/shooters/MultiPoolMissileShooter.h"
+#include "weapons/shooters/SingleMissileShooter.h"
 
 class DrillMissileShooter : public SingleMissileShooter {
   protected:
