@@ -143,9 +143,6 @@ class Missile : public Component {
     void ArmDeathNova(Destructible& piece);
 
   protected:
-    // The hit planet's first core piece launches the death-nova ability for this missile's shooter at
-    // that core when the planet dies.
-    void AssignDeathNova(Destructible* destructible);
     // The damage number of this missile (GetSolidity) at its position, critical when it is critical or
     // powered up.
     void PopDamageNumber();

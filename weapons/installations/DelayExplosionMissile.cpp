@@ -84,7 +84,7 @@ Routine InstallationDelayExplosionMissile::BlastTimer() {
 
 void InstallationDelayExplosionMissile::MissileCollision(Destructible* destructible) {
     if (!destructible || !IsFlying()) return;
-    AssignDeathNova(destructible);
+    ArmDeathNova(*destructible);
     PopDamageNumber();
     InitEvent.Raise();
     InitMissile();

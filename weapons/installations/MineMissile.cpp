@@ -18,7 +18,7 @@ void MineMissile::OnEnable() {
 
 void MineMissile::MissileCollision(Destructible* destructible) {
     if (!destructible || !destructible->CompareTag(DestructibleTargetTagName())) return;
-    AssignDeathNova(destructible);
+    ArmDeathNova(*destructible);
     if (isInstallation) return;
     if (delayExplosion) StartRoutine(DelayExplosion());
     transform()->SetParent(destructible->transform(), true);

@@ -54,7 +54,7 @@ class DrillRules : public Base {
         ++this->currentPenetrateNum;
         --this->penetrateNum;
         bool found = this->detectMissileCollision && this->detectMissileCollision->Explosion();
-        this->AssignDeathNova(piece);
+        this->ArmDeathNova(*piece);
         if (DigParticle() && this->particleCreater) this->particleCreater->StartParticle();
         int left = this->penetrateNum + (isPentrate ? addPenetrateNum : 0);
         if (left <= 0 && found) {
