@@ -8,6 +8,7 @@ void Register() {
     RegisterPlanets();
     RegisterEnemies();
     RegisterRewardPlanets();
+    RegisterAbilityPrefabs();
 }
 
 }  // namespace Prefabs

@@ -74,5 +74,6 @@ void RegisterPlanets();
 void RegisterEffects();
 void RegisterEnemies();
 void RegisterRewardPlanets();
+void RegisterAbilityPrefabs();  // AbilityPrefabs.cpp
 
 }  // namespace Prefabs

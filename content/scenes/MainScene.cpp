@@ -3,6 +3,7 @@
 #include "core/scenes/MainScene.h"
 #include "content/art/Palette.h"
 #include "content/scenes/AbilityPanel.h"
+#include "content/scenes/AbilityReleases.h"
 #include "content/scenes/EnemySpawner.h"
 #include "content/scenes/Hangar.h"
 #include "content/scenes/LobbyPanels.h"
@@ -63,6 +64,7 @@ void BuildMain() {
     BuildSkinRow();
     BuildPassivePanel();
     BuildEnemySpawner();
+    BuildBosePlaneSpawn();
     BuildLobbyPanels();
     BuildAbilityPanel();
     RaiseStageDialogs();
