@@ -57,10 +57,11 @@ struct ReleasedMissile {
     int sortingOrder = 31;
 };
 
-const ReleasedMissile kSide{.name = "SideMissile", .color = Palette::Cyan, .seed = 71};
+const ReleasedMissile kSide{
+    .name = "SideMissile", .texelsWide = 12, .texelsHigh = 24, .color = Palette::Cyan, .seed = 71};
 const ReleasedMissile kNova{.name = "DeathNovaMissile",
                             .look = MissileLookKind::Orb,
-                            .texelsWide = 16,
+                            .texelsWide = 20,
                             .color = Palette::Violet,
                             .colliderRadius = 0.07f,
                             .explosionRange = 0.22f};
@@ -158,8 +159,8 @@ const PetTuning kPets[] = {
 };
 
 struct PetLook {
-    int texels = 40;
-    float colliderRadius = 0.18f;
+    int texels = 52;
+    float colliderRadius = 0.22f;
     int sortingOrder = 33;
 };
 const PetLook kPetLook{};

@@ -7,11 +7,21 @@
 #include <vector>
 
 #include "core/anim/ParticleCtrl.h"
+#include "core/framework/PoolMgr.h"
 #include "core/stage/StageMgr.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
-#include "tests/weapons/fixtures/ReleaseFixture.h"
+#include "lobby/hangar/EquipmentMgr.h"
+#include "tests/support/HeadlessFixture.h"
 #include "tests/world/fixtures/PieceFactory.h"
+#include "weapons/abilities/AbilityEquipment.h"
+#include "weapons/abilities/AbilitySelect_UI.h"
+#include "weapons/base/DetectMissileCollision.h"
+#include "weapons/base/ExplosionRange.h"
+#include "weapons/base/Missile.h"
+#include "weapons/base/Shooter.h"
 #include "world/planes/BoseAirplane.h"
 #include "world/planes/MyPlane.h"
 
@@ -19,6 +29,34 @@ namespace {
 
 using TestPieces::MakePiece;
 using TestPieces::SolidCount;
+
+// The ability registry, holding what a test picks.
+class HeldForPlanes : public AbilitySelect_UI {
+  public:
+    std::shared_ptr<AbilityInfo> held;
+    std::shared_ptr<AbilityInfo> GetAbilityInfo(AbilityFileName a) override {
+        return held && held->fileName == AbilityFileNameText(a) ? held : nullptr;
+    }
+    void Pick(AbilityFileName a, float percent) {
+        held = std::make_shared<AbilityInfo>(std::string(AbilityFileNameText(a)), "", "", 10, 0, false, false,
+                                             percent, 0.f, 0.f, 1.f, Price{});
+    }
+};
+
+class PlaneFixture : public HeadlessFixture {
+  protected:
+    void SetUp() override {
+        HeadlessFixture::SetUp();
+        pools = MakeWith<PoolMgr>("PoolMgr");
+        auto* hub = MakeWith<EquipmentMgr>("EquipmentMgr");
+        auto* holder = MakeWith<AbilityEquipment>("AbilityEquipment");
+        registry = MakeWith<HeldForPlanes>("Abilities");
+        holder->abilitySelect = registry;
+        hub->abilityEquipment = holder;
+    }
+    PoolMgr* pools = nullptr;
+    HeldForPlanes* registry = nullptr;
+};
 
 Template AllyTemplate() {
     return Template{.name = "TestAlly", .build = [](GameObject& go) {
@@ -41,10 +79,10 @@ Template Flash() {
     return Template{.name = "TestFlash", .build = [](GameObject& go) { go.AddComponent<ParticleCtrl>(); }};
 }
 
-class AllyPlaneTest : public ReleaseFixture {
+class AllyPlaneTest : public PlaneFixture {
   protected:
     void SetUp() override {
-        ReleaseFixture::SetUp();
+        PlaneFixture::SetUp();
         stage = MakeWith<StageMgr>("StageMgr");
         allies = pools->CreatePool("Allies", AllyTemplate(), 2);
         flashes = pools->CreatePool("Flashes", Flash(), 2);
@@ -143,13 +181,37 @@ Template BossTemplate() {
                     }};
 }
 
-class BossPlaneTest : public ReleaseFixture {
+class BossPlaneTest : public PlaneFixture {
   protected:
     BoseAirplane* Boss(Vector2 at) {
         GameObject* go = Instantiate(BossTemplate(), at, 0.f);
         return go->GetComponent<BoseAirplane>();
     }
     static Color TintOf(BoseAirplane* b) { return b->sr->material()->color(); }
+
+    // A missile of a shooter of that side, at rest at `at`.
+    Missile* MissileAt(Vector2 at, bool enemy) {
+        auto* shooter = MakeWith<Shooter>(enemy ? "EnemyGun" : "PlayerGun");
+        shooter->Setting(std::make_shared<ShooterInfo>("Gun", "Shooter", 0, Info(1.f, 1.f, 10.f, 0.5f, 1.f)),
+                         enemy);
+        Template tpl{.name = "Shot", .build = [](GameObject& go) {
+                         go.tag = "Missile";
+                         go.AddComponent<Rigidbody2D>()->gravityScale = 0.f;
+                         auto* c = go.AddComponent<CircleCollider2D>();
+                         c->isTrigger = true;
+                         c->radius = 0.05f;
+                         go.AddComponent<Missile>();
+                         go.AddComponent<DetectMissileCollision>();
+                         go.AddComponent<ExplosionRange>();
+                     }};
+        GameObject* go = Instantiate(tpl, at, 0.f);
+        go->SetActive(false);
+        auto* m = go->GetComponent<Missile>();
+        m->shooter = shooter;
+        m->isEnemy = enemy;
+        go->SetActive(true);
+        return m;
+    }
 };
 
 TEST_F(BossPlaneTest, HitsChangeItsSideAndFadeItsTint) {
@@ -197,9 +259,7 @@ TEST_F(BossPlaneTest, ANeutralBossAbsorbsTheFirstMissileAndTakesItsSide) {
         SCOPED_TRACE(c.enemyMissile ? "enemy missile" : "player missile");
         x += 10.f;
         BoseAirplane* boss = Boss({x, 0.f});
-        SingleMissileShooter* shooter = MakeShooter(Item(10.f), c.enemyMissile, {.counting = false},
-                                                    c.enemyMissile ? "EnemyShot" : "PlayerShot");
-        Missile* m = Launch(shooter, {x, 0.f}, {});
+        Missile* m = MissileAt({x, 0.f}, c.enemyMissile);
         EXPECT_TRUE(StepUntil([m] { return !m->gameObject()->activeSelf(); }, 0.1f))
             << "the missile ended in it";
         EXPECT_EQ(boss->state, c.side);
