@@ -25,6 +25,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "weapons/abilities/Pet.h"
 #include "weapons/abilities/PetCtrl.h"
+#include "weapons/abilities/Satellite.h"
 #include "weapons/base/DetectMissileCollision.h"
 #include "weapons/base/ExplosionRange.h"
 #include "weapons/base/Shooter.h"
@@ -37,6 +38,17 @@
 namespace Prefabs {
 
 namespace {
+
+// A kinematic body with a trigger circle: planes, pets and satellites steer or stand; gravity never bends
+// them.
+void AddKinematicTrigger(GameObject& go, float radius) {
+    auto* body = go.AddComponent<Rigidbody2D>();
+    body->bodyType = RigidbodyType2D::Kinematic;
+    body->gravityScale = 0.f;
+    auto* collider = go.AddComponent<CircleCollider2D>();
+    collider->isTrigger = true;
+    collider->radius = radius;
+}
 
 // --- Missiles
 // ------------------------------------------------------------------------------------------------
@@ -194,12 +206,7 @@ void BuildPet(GameObject& root, const PetTuning& t, const std::shared_ptr<Sprite
     sr->sprite = sprite;
     sr->sortingOrder = kPetLook.sortingOrder;
     sr->SetSharedMaterial(Material::Create(MaterialMode::Flash));
-    auto* rb = body->AddComponent<Rigidbody2D>();
-    rb->bodyType = RigidbodyType2D::Kinematic;
-    rb->gravityScale = 0.f;
-    auto* collider = body->AddComponent<CircleCollider2D>();
-    collider->isTrigger = true;
-    collider->radius = kPetLook.colliderRadius;
+    AddKinematicTrigger(*body, kPetLook.colliderRadius);
     view->petAttackEffectAnim =
         MakeRingFlash(body->transform(), "AttackEffect",
                       {.color = t.belly, .fromSize = 0.2f, .toSize = 0.5f, .frames = 4, .frameTime = 0.04f});
@@ -261,16 +268,67 @@ P* BuildPlane(GameObject& go, const char* tag, const std::shared_ptr<Sprite>& sp
     sr->sprite = sprite;
     sr->sortingOrder = order;
     if (renderer) *renderer = sr;
-    auto* body = go.AddComponent<Rigidbody2D>();
-    body->bodyType = RigidbodyType2D::Kinematic;
-    body->gravityScale = 0.f;
-    auto* collider = go.AddComponent<CircleCollider2D>();
-    collider->isTrigger = true;
-    collider->radius = radius;
+    AddKinematicTrigger(go, radius);
     return go.AddComponent<P>();
 }
 
+// --- Satellites --------------------------------------------------------------------------------------------
+
+struct SatelliteLook {
+    const char* name;
+    int texels;
+    Color32 body;
+    Color32 rim;
+    float colliderRadius;
+};
+const SatelliteLook kSatellites[] = {
+    {"Satellite", 30, Palette::Mist, Palette::Steel, 0.15f},
+    {"SatelliteShield", 34, Palette::Cyan, Palette::Blue, 0.17f},
+};
+
+// A small moon: a rim, a lighter face and a few craters.
+std::shared_ptr<Sprite> SatelliteSprite(const SatelliteLook& t) {
+    const int n = t.texels;
+    const float c = static_cast<float>(n) / 2.f;
+    PixelCanvas canvas(n, n);
+    canvas.FillCircle(c, c, c - 0.5f, t.rim);
+    canvas.FillCircle(c - 1.f, c + 1.f, c - 2.5f, t.body);
+    canvas.FillCircle(c + n * 0.15f, c - n * 0.1f, n * 0.1f, Palette::Mix(t.body, t.rim, 0.5f));
+    canvas.FillCircle(c - n * 0.18f, c + n * 0.15f, n * 0.07f, Palette::Mix(t.body, t.rim, 0.5f));
+    return Sprite::Create(canvas.ToTexture(t.name));
+}
+
+template <class S>
+void BuildSatellite(GameObject& go, const SatelliteLook& t, const std::shared_ptr<Sprite>& sprite) {
+    go.tag = "MyShooter";
+    auto* sr = go.AddComponent<SpriteRenderer>();
+    sr->sprite = sprite;
+    sr->sortingOrder = 22;
+    AddKinematicTrigger(go, t.colliderRadius);
+    auto* satellite = go.AddComponent<S>();
+    satellite->anim = MakeRingFlash(go.transform(), "HitEffect",
+                                    {.color = t.body, .fromSize = 0.2f, .toSize = 0.6f, .frames = 4});
+}
+
 }  // namespace
+
+Template SatellitePref(bool shield) {
+    static const std::array<Template, 2> tpls = [] {
+        std::array<Template, 2> out;
+        for (int i = 0; i < 2; ++i) {
+            const SatelliteLook& t = kSatellites[i];
+            auto sprite = SatelliteSprite(t);
+            out[static_cast<size_t>(i)] = Template{.name = t.name, .build = [t, sprite, i](GameObject& go) {
+                                                       if (i == 0)
+                                                           BuildSatellite<Satellite>(go, t, sprite);
+                                                       else
+                                                           BuildSatellite<SatelliteShield>(go, t, sprite);
+                                                   }};
+        }
+        return out;
+    }();
+    return tpls[shield ? 1 : 0];
+}
 
 Template SideMissilePref() {
     static const Template tpl = MissileTemplate<SideMissile>(kSide);
@@ -378,6 +436,8 @@ void RegisterAbilityPrefabs() {
     Resources::Register("Prefabs/Missiles/CircleSplitMissile", CircleSplitMissilePref());
     Resources::Register("Prefabs/Missiles/ChildMissile", ChildMissilePref());
     Resources::Register("Prefabs/Enemies/BoseAirplane", BoseAirplanePref());
+    Resources::Register("Prefabs/Satellites/Satellite", SatellitePref(false));
+    Resources::Register("Prefabs/Satellites/SatelliteShield", SatellitePref(true));
 }
 
 }  // namespace Prefabs

@@ -1,6 +1,6 @@
-// The pictures of what abilities release and of the boss plane, drawn in "Main" at the game's screen size:
-// each shows at its place over the background, large enough to read. A picture of them all goes to
-// screenshots/ability_art.png.
+// The pictures of what abilities release, of the boss plane and of the satellites, drawn in "Main" at the
+// game's screen size: each shows at its place over the background, large enough to read. A picture of them
+// all goes to screenshots/ability_art.png.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -37,6 +37,8 @@ TEST_F(AbilityArtScenarioTest, EveryReleasedThingAndTheBossPlaneIsDrawnLegibly) 
         {"Prefabs/Abilities/Pet_3", {0.75f, 0.72f}, 150},
         {"Prefabs/Abilities/MyPlane", {0.3f, 0.6f}, 150},
         {"Prefabs/Enemies/BoseAirplane", {0.7f, 0.6f}, 600},
+        {"Prefabs/Satellites/Satellite", {0.4f, 0.3f}, 100},
+        {"Prefabs/Satellites/SatelliteShield", {0.6f, 0.3f}, 100},
     };
     // The lobby's panels out of the way.
     GameObject::FindObjectOfType<UI::Canvas>()->gameObject()->SetActive(false);
