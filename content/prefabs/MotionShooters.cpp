@@ -31,8 +31,8 @@
 #include "weapons/missiles/TailMissiles.h"
 #include "weapons/missiles/TornadoMissile.h"
 #include "weapons/shooters/MultiPoolMissileShooter.h"
-#include "weapons/shooters/TriplePoolMissileShooter.h"
 #include "weapons/shooters/SingleMissileShooter.h"
+#include "weapons/shooters/TriplePoolMissileShooter.h"
 
 namespace Prefabs {
 

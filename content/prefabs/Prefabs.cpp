@@ -14,6 +14,7 @@ void Register() {
     RegisterRewardPlanets();
     RegisterDirectFireShooters();
     RegisterMotionShooters();
+    RegisterAbilityPrefabs();
 }
 
 }  // namespace Prefabs

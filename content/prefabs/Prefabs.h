@@ -75,5 +75,6 @@ void RegisterEffects();
 void RegisterEnemies();
 void RegisterRewardPlanets();
 void RegisterMotionShooters();
+void RegisterAbilityPrefabs();  // AbilityPrefabs.cpp
 
 }  // namespace Prefabs

@@ -10,6 +10,7 @@
 #include "content/art/IconArt.h"
 #include "content/art/Palette.h"
 #include "content/art/PanelArt.h"
+#include "content/scenes/AbilityReleases.h"
 #include "content/scenes/SceneKit.h"
 #include "core/catalogue/ItemDatabase.h"
 #include "core/catalogue/JsonParser.h"
@@ -313,6 +314,7 @@ void BuildAbilityPanel() {
     BuildCards(panel, rect);
     BuildHud(panel, canvas->transform());
     BuildPlanetParts(panel);
+    BuildAbilityReleases(panel);
 }
 
 }  // namespace Scenes

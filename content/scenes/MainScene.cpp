@@ -3,6 +3,7 @@
 #include "core/scenes/MainScene.h"
 #include "content/art/Palette.h"
 #include "content/scenes/AbilityPanel.h"
+#include "content/scenes/AbilityReleases.h"
 #include "content/scenes/Backgrounds.h"
 #include "content/scenes/DevTools.h"
 #include "content/scenes/DragonPower.h"
@@ -68,6 +69,7 @@ void BuildMain() {
     BuildSkinRow();
     BuildPassivePanel();
     BuildEnemySpawner();
+    BuildBosePlaneSpawn();
     BuildLobbyPanels();
     BuildFieldBackdrop();
     RaiseHangarScreens();

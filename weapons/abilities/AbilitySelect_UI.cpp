@@ -15,6 +15,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/LayoutGroup.h"
@@ -25,7 +26,11 @@
 #include "lobby/hangar/MissileInventory.h"
 #include "weapons/abilities/AbilityButton_UI.h"
 #include "weapons/abilities/AbilityStateWindow_UI.h"
+#include "weapons/abilities/Pet.h"
+#include "weapons/abilities/PetCtrl.h"
 #include "weapons/abilities/SelectPanelDestroyButton_UI.h"
+#include "weapons/base/Shooter.h"
+#include "weapons/missiles/AbilityMissile.h"
 
 namespace {
 void Show(const Ref<GameObject>& object, bool on) {
@@ -144,12 +149,63 @@ void AbilitySelect_UI::ExtraLife() {
     if (StageMgr* stage = StageMgr::Instance()) stage->Life = std::max(stage->Life, 1);
 }
 
-// The side missiles, death novas and pets are launched by their own missiles and planes, not built yet.
-void AbilitySelect_UI::SpawnSideMissile(Transform*, Missile*) {}
+namespace {
+// Pops a missile of `kind` from `pool`, armed with `pool` and `shooter`, placed at `at` facing `dir`,
+// activated and pushed with `force` along `dir`; null when the pool gives none.
+template <class M>
+M* Release(ObjectPool* pool, Shooter* shooter, Vector2 at, Vector2 dir, float force) {
+    GameObject* go = pool ? pool->Pop() : nullptr;
+    auto* missile = go ? go->GetComponent<M>() : nullptr;
+    if (!missile) return nullptr;
+    missile->missilePool = pool;
+    missile->shooter = shooter;
+    missile->isEnemy = false;
+    go->SetActive(true);
+    go->transform()->SetPosition(at);
+    go->transform()->SetRotation(Extension::MyExtension::GetAngle({0.f, 0.f}, dir) * -1.f);
+    if (missile->rigidbody2D) missile->rigidbody2D->AddForce(dir.normalized() * force);
+    return missile;
+}
+}  // namespace
 
-void AbilitySelect_UI::DeathNova(Transform*, Shooter*) {}
+void AbilitySelect_UI::SpawnSideMissile(Transform* at, Missile* missile) {
+    if (!at || !missile || !missile->shooter || !sideMissilePool) return;
+    const Vector2 right = at->right();
+    const Vector2 offset = right * (missile->GetExplosionRange() / 2.f);
+    const Vector2 p = at->position();
+    Shooter* by = missile->shooter.get();
+    Release<SideMissile>(sideMissilePool.get(), by, p + offset, right, kReleaseForce);
+    Release<SideMissile>(sideMissilePool.get(), by, p - offset, -right, kReleaseForce);
+}
 
-void AbilitySelect_UI::SpawnPet(Transform*) {}
+void AbilitySelect_UI::DeathNova(Transform* target, Shooter* shooter) {
+    if (!target || !shooter || !deathNovaMissilePool) return;
+    const Vector2 up = transform()->up();
+    for (int i = 0; i < kDeathNovaCount; ++i)
+        Release<DeathNovaMissile>(deathNovaMissilePool.get(), shooter, target->position(),
+                                  Extension::MyExtension::Rotate(up, static_cast<float>(i) * kDeathNovaStep),
+                                  kReleaseForce);
+}
+
+void AbilitySelect_UI::SpawnPet(Transform* at) {
+    if (!at) return;
+    const std::pair<AbilityFileName, Ref<ObjectPool>*> pets[] = {{AbilityFileName::Pet_1, &pet_1Pool},
+                                                                 {AbilityFileName::Pet_2, &pet_2Pool},
+                                                                 {AbilityFileName::Pet_3, &pet_3Pool}};
+    for (const auto& [ability, pool] : pets) {
+        if (!GetAbilityInfo(ability)) continue;
+        // The first held pet decides, even when its pool is gone.
+        GameObject* go = *pool ? (*pool)->Pop() : nullptr;
+        if (!go) return;
+        go->transform()->SetPosition(at->position());
+        go->transform()->SetRotation(0.f);
+        auto* view = go->GetComponent<Pet>();
+        GameObject* body = view && view->pet ? view->pet.get() : go;
+        if (auto* ctrl = body->GetComponent<PetCtrl>()) ctrl->petPool = pool->get();
+        go->SetActive(true);
+        return;
+    }
+}
 
 // --- The deck ----------------------------------------------------------------------------------------------
 

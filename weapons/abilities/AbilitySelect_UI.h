@@ -14,9 +14,11 @@
 // "Main", and the catalogue records the panel changes (the pets' weights) are parsed afresh with it.
 // GetAbilityInfo answers the picked ability's catalogue record, or null when it is not held.
 //
-// SpawnSideMissile, DeathNova and SpawnPet are the hooks of the missiles and planes that release what the
-// SideMissile, DeathNovaMissile and pet abilities give; they do nothing so far. They are virtual so that
-// tests can stand in for the panel. Every panel wait and tween runs on real time. Main thread only.
+// SpawnSideMissile, DeathNova and SpawnPet release what the SideMissile, DeathNovaMissile and pet abilities
+// give, from the pools their picks made: two side missiles left and right of a finishing missile, half its
+// blast range out; eight death-nova missiles at a kill, 45° apart from the panel's up axis; the first held
+// pet at a destroyed plane. Each does nothing without its pool or the launching shooter. They are virtual
+// so that tests can stand in for the panel. Every panel wait and tween runs on real time. Main thread only.
 #pragma once
 
 #include <functional>
@@ -51,6 +53,9 @@ class AbilitySelect_UI : public Component {
     static constexpr float kPickMoveX = 960.f;  // anchored x of the picked card
     static constexpr float kPickScale = 1.5f;
     static constexpr int kMaxDeckSize = 4;
+    static constexpr float kReleaseForce = 500.f;  // side missiles and death novas
+    static constexpr int kDeathNovaCount = 8;
+    static constexpr float kDeathNovaStep = 45.f;  // degrees between the death-nova rays
 
     // Raised when IncreaseRecovery is picked.
     Event<> RecoveryAbilityStartEvent;

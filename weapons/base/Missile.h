@@ -129,8 +129,8 @@ class Missile : public Component {
     static void SpawnDeathNovaMissile_Ability(Transform* targetTr, Shooter* shooter);
 
     // The launching shooter's item, side and endless power: the shooter's own while it lives, else what
-    // it had when it launched this flight.
-    std::shared_ptr<ShooterInfo> ShooterItem() const;
+    // it had when it launched this flight. Kinds that carry an item of their own answer it instead.
+    virtual std::shared_ptr<ShooterInfo> ShooterItem() const;
     bool ShooterIsEnemy() const;
     int ShooterInfinityModePower() const;
     // Whether the missile is flying and not already finishing.

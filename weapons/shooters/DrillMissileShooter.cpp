@@ -13,8 +13,8 @@ void DrillMissileShooter::ShootAnim() {
 }
 
 void DrillMultiPoolMissileShooter::Shoot(float dragPower) {
-    DelayedBonusShot::Trigger<DrillMultiPoolMissileShooter, &DrillMultiPoolMissileShooter::tmpDrill>(*this,
-                                                                                                    dragPower);
+    DelayedBonusShot::Trigger<DrillMultiPoolMissileShooter, &DrillMultiPoolMissileShooter::tmpDrill>(
+        *this, dragPower);
 }
 
 void DrillMultiPoolMissileShooter::Volley(float dragPower, bool isBonus, float value) {

@@ -16,6 +16,7 @@
 #include "lobby/hangar/EquipmentMgr.h"
 #include "weapons/abilities/AbilitySelect_UI.h"
 #include "world/planes/MyPlane.h"
+#include "world/planes/PlaneSteering.h"
 #include "world/planet/Destructible.h"
 #include "world/planet/PlayContext.h"
 #include "world/spawn/EnemyMgr.h"
@@ -181,12 +182,7 @@ void Enemy::Destroy() {
 }
 
 void Enemy::DestroyEffect() {
-    if (!particlePool) return;
-    GameObject* particle = particlePool->Pop();
-    particle->transform()->SetPosition(transform()->position());
-    particle->transform()->SetRotation(0.f);
-    if (auto* ctrl = particle->GetComponent<ParticleCtrl>()) ctrl->particlePool = particlePool;
-    particle->SetActive(true);
+    PlaneSteering::DeathParticle(particlePool.get(), transform()->position());
 }
 
 void Enemy::Init() {

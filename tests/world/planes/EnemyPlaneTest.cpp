@@ -518,8 +518,8 @@ TEST_F(EnemyPlaneTest, AHitActsOncePerLifeLeavingAnAllyPlaneAndAPetWhenDue) {
         ASSERT_NE(ally, nullptr);
         EXPECT_EQ(Vector2(ally->transform()->position()), Vector2(x, 1.f));
         EXPECT_FLOAT_EQ(ally->transform()->rotation(), 40.f);
-        EXPECT_EQ(ally->myPool.get(), allies);
-        EXPECT_EQ(ally->enemyPool.get(), e->pool.get());
+        EXPECT_EQ(ally->pool.get(), allies);
+        EXPECT_EQ(ally->pool2.get(), e->pool.get());
         EXPECT_EQ(ally->particlePool.get(), particles);
         ally->Destroy();  // back to its own pool
         EXPECT_EQ(allies->UsingPoolCnt(), 0);
