@@ -25,6 +25,7 @@ std::string FPSDisplay::Text(float average) {
 void FPSDisplay::Awake() {
     for (FPSDisplay* other : GameObject::FindObjectsOfType<FPSDisplay>(true))
         if (other != this) {
+            duplicate_ = true;
             Destroy(gameObject());
             return;
         }
@@ -32,6 +33,7 @@ void FPSDisplay::Awake() {
 }
 
 void FPSDisplay::Update() {
+    if (duplicate_) return;  // going at the end of the frame: the kept one draws
     deltaTime = Smooth(deltaTime, Time::unscaledDeltaTime());
     const int h = LabelHeight(Screen::height());
     UI::DevLabel::Draw({0.f, 0.f, static_cast<float>(Screen::width()), static_cast<float>(h)},

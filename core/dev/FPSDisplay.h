@@ -22,4 +22,7 @@ class FPSDisplay : public Component {
 
     void Awake() override;
     void Update() override;
+
+  private:
+    bool duplicate_ = false;
 };

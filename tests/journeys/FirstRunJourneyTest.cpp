@@ -123,6 +123,7 @@ TEST(FirstRunJourney, FromTheFirstStartThroughTheTutorialAndTheFirstStageToTheSe
         ASSERT_TRUE(game.TapText("LOBBY") || game.TapText("RESTART"));
         ASSERT_TRUE(game.Until([&] { return game.FindText("START").has_value(); }, 20.f));
         EXPECT_FALSE(game.FindText("TUTORIAL"));
+        EXPECT_FALSE(game.FindText("TEST")) << "the developer tools need --dev";
         demo.shots.push_back({game.now(), "lobby"});
         game.Screenshot(shots / "first-run-04-lobby.png");
 
