@@ -5,6 +5,7 @@
 // stays active and everything is back in its pool.
 #include <cmath>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,11 @@ struct Row {
     const char* fileName;
     std::function<void(InstalledCatalogueTest&, Shooter*)> signature;
 };
+
+// Names the row in test listings; gtest would otherwise print its bytes, pointers included.
+void PrintTo(const Row& row, std::ostream* out) {
+    *out << row.fileName;
+}
 
 std::vector<Row> Rows() {
     using T = InstalledCatalogueTest;
