@@ -202,9 +202,11 @@ bool CrossPromotion::hasVisibleVariant(PromotionType type) const {
 }
 
 void CrossPromotion::triggerShowEvent() {
-    if (!exposeTracker_) exposeTracker_ = gameObject()->AddComponent<Event::ExposeTracker>();
+    GameObject* host = viewHost ? viewHost.get() : gameObject();
+    auto* tracker = host->GetComponent<Event::ExposeTracker>();
+    if (!tracker) tracker = host->AddComponent<Event::ExposeTracker>();
     const CrossPromotionData& data = PromotionData::crossPromotionData;
-    exposeTracker_->trigger(data.type, data.gameId);
+    tracker->trigger(data.type, data.gameId);
 }
 
 void CrossPromotion::hide() {

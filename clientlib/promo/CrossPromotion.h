@@ -55,6 +55,9 @@ class CrossPromotion : public Component {
     // The promotion's variants (their Hiders register here): a promotion shows, and its exposure is sent,
     // only while a variant of its kind is there to draw it.
     std::vector<Ref<View::Hider>> variants;
+    // The object of the views now drawing promotions (the template's ViewLifeCycle): it carries the one
+    // exposure tracker of those views, which goes with them. The controller's own object without one.
+    Ref<GameObject> viewHost;
 
     static void addShowAdsToQueue();
     static void showAds(bool placeHolder);
@@ -85,7 +88,6 @@ class CrossPromotion : public Component {
   private:
     void SetState(Status s);
     bool showQueued_ = false;
-    Ref<Event::ExposeTracker> exposeTracker_;
 };
 
 }  // namespace Zorvan

@@ -7,6 +7,7 @@ namespace Zorvan::View {
 void ViewLifeCycle::Start() {
     initialize();
     if (!crossPromotion) return;
+    crossPromotion->viewHost = gameObject();
     Listen(crossPromotion->onStateChange, [this](CrossPromotion::Status s) {
         switch (s) {
             case CrossPromotion::Status::LOAD_SUCCESS:

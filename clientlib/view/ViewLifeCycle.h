@@ -1,5 +1,6 @@
 // ViewLifeCycle: relays the controller's state to the promotion's views, on the object named
-// "ViewLifeCycle". The controller's end of life is not relayed.
+// "ViewLifeCycle". The controller's end of life is not relayed. Its object carries the views' exposure
+// tracker (see CrossPromotion::viewHost).
 #pragma once
 
 #include "engine/core/Component.h"

@@ -13,6 +13,7 @@
 #include "clientlib/promo/CrossPromotion.h"
 #include "clientlib/session/PromotionData.h"
 #include "clientlib/session/UUIDLoader.h"
+#include "clientlib/tracking/InHouseTracker.h"
 #include "engine/image/Image.h"
 #include "engine/net/HttpClient.h"
 #include "engine/render/Screen.h"
@@ -106,6 +107,12 @@ TEST_F(PromotionScenarioTest, TheLobbyShowsThePromotionATapOpensItsStorePageAndC
     EXPECT_LE(PixelsLike(kPicture), lobbyLikePicture);
     EXPECT_EQ(device->openedUrls.size(), 1u);
     EXPECT_EQ(Requests("/e/"), 1);
+
+    // One exposure tracker, on the views' object, whatever the shows.
+    GameObject* views = GameObject::Find("PromotionCanvas/ViewLifeCycle");
+    ASSERT_TRUE(views);
+    EXPECT_EQ(views->GetComponents<Zorvan::Event::ExposeTracker>().size(), 1u);
+    EXPECT_FALSE(Controller()->gameObject()->GetComponent<Zorvan::Event::ExposeTracker>());
 
     // A later load of the lobby does not bring it back.
     LoadMainAsReturningPlayer();
