@@ -344,10 +344,10 @@ Registry BuildRegistry() {
     const Template fan = ShotTemplate<Missile>("FanMissile", kFan);
     // Seekers.
     const Template homing = ShotTemplate<HomingMissile>("HomingMissile", kHoming, [](HomingMissile& m) {
-        m.speed = m.originSpeed = 6.f;
-        m.rotateSpeed = m.originRotateSpeed = 320.f;
+        m.speed = m.originSpeed = 5.f;
+        m.rotateSpeed = m.originRotateSpeed = 900.f;
         m.targetDetectRange = 5.f;
-        m.targetDetectTimeInterval = 0.25f;
+        m.targetDetectTimeInterval = 0.2f;
         m.alliveTime = 4.f;
     });
     const Template devourer = ShotTemplate<PacManMissile>("PacManMissile", kDevourer, [](PacManMissile& m) {

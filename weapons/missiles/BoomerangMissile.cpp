@@ -39,10 +39,15 @@ Routine BoomerangMissile::Circle() {
     co_await NextFrame();
     if (!rigidbody2D) co_return;
     float timeLeft = shootTime;
+    // The planet's centre: the one its mount hands over, else the hub's.
+    Transform* centre = centerTr.get();
+    if (!centre) {
+        EquipmentMgr* hub = EquipmentMgr::Instance();
+        centre = hub ? hub->center.get() : nullptr;
+    }
     Vector2 c{};
-    EquipmentMgr* hub = EquipmentMgr::Instance();
-    if (hub && hub->center) {
-        Vector3 p = hub->center->position();
+    if (centre) {
+        Vector3 p = centre->position();
         c = {p.x, p.y};
     }
     const Vector2 d = rigidbody2D->position() - c;

@@ -38,6 +38,8 @@ namespace {
 struct Record {
     std::map<std::string, std::set<uint64_t>> flights;
     std::map<std::string, std::vector<float>> firstHeadings;
+    // Per pool, where its first flight was each frame while it flew.
+    std::map<std::string, std::vector<Vector2>> paths;
     int Count(const std::string& pool) const {
         auto it = flights.find(pool);
         return it == flights.end() ? 0 : static_cast<int>(it->second.size());
@@ -51,7 +53,18 @@ struct Entry {
     std::vector<std::string> pools;  // the pools its shots come from
     float watch;                     // seconds of play watched after the trigger
     std::function<void(class DirectFireCatalogueTest&, const Record&)> signature;
+    std::vector<Vector2> planes = {};  // stand-in planes laid out before the shot
 };
+
+// The turn in degrees between the first and the last leg of a path.
+float PathTurn(const std::vector<Vector2>& path) {
+    if (path.size() < 8) return 0.f;
+    Vector2 a = path[3] - path[0], b = path.back() - path[path.size() - 4];
+    float d = std::atan2(b.y, b.x) - std::atan2(a.y, a.x);
+    while (d > 3.14159265f) d -= 6.2831853f;
+    while (d < -3.14159265f) d += 6.2831853f;
+    return std::fabs(d) * 57.29578f;
+}
 
 int SolidPixels(const Destructible& piece);
 
@@ -66,6 +79,17 @@ class DirectFireCatalogueTest : public ContentFixture {
         return n;
     }
     int enemyBefore = 0;
+    std::vector<Ref<StillPlane>> planes;
+    // Hits of each stand-in plane, in layout order.
+    std::vector<int> PlaneHits() const {
+        std::vector<int> hits;
+        for (const Ref<StillPlane>& p : planes) hits.push_back(p ? p->hits : -1);
+        return hits;
+    }
+    Vector2 PlanetCentre() const {
+        Vector3 c = GameObject::Find("MyPlanet")->transform()->position();
+        return {c.x, c.y};
+    }
 
   protected:
     void SetUp() override {
@@ -106,11 +130,18 @@ class DirectFireCatalogueTest : public ContentFixture {
 
     void Sample(Record& r, const std::vector<std::string>& pools) {
         for (Missile* m : GameObject::FindObjectsOfType<Missile>()) {
-            if (!m->IsFlying() || !m->missilePool) continue;
-            const std::string& pool = m->missilePool->gameObject()->name;
+            if (!m->IsFlying()) continue;
+            // A meteor has no pool of its own: it counts under its shower's.
+            Transform* holder = m->missilePool ? m->missilePool->transform() : m->transform()->parent();
+            if (!holder) continue;
+            const std::string& pool = holder->gameObject()->name;
             if (std::find(pools.begin(), pools.end(), pool) == pools.end()) continue;
-            if (r.flights[pool].insert(m->Flight()).second)
-                r.firstHeadings[pool].push_back(m->transform()->rotation());
+            std::set<uint64_t>& seen = r.flights[pool];
+            if (seen.insert(m->Flight()).second) r.firstHeadings[pool].push_back(m->transform()->rotation());
+            if (m->Flight() == *seen.begin()) {
+                Vector3 p = m->transform()->position();
+                r.paths[pool].push_back({p.x, p.y});
+            }
         }
     }
 
@@ -134,31 +165,33 @@ int SolidPixels(const Destructible& piece) {
 }
 
 std::vector<Entry> Entries() {
+    using T = DirectFireCatalogueTest;
+    const std::string side = "Shooter_Side", main = "Shooter_Main", sideBottom = "Shooter_SideBottom";
     return {
         {"MultiMissileShooter",
-         "Shooter_Side",
+         side,
          1,
          {"VolleyMissile"},
          0.5f,
-         [](DirectFireCatalogueTest&, const Record& r) { EXPECT_EQ(r.Count("VolleyMissile"), 3); }},
+         [](T&, const Record& r) { EXPECT_EQ(r.Count("VolleyMissile"), 3); }},
         {"MultipleMissileShooter",
-         "Shooter_Side",
+         side,
          1,
          {"BurstMissile"},
          0.8f,
-         [](DirectFireCatalogueTest&, const Record& r) { EXPECT_EQ(r.Count("BurstMissile"), 3); }},
+         [](T&, const Record& r) { EXPECT_EQ(r.Count("BurstMissile"), 3); }},
         {"TweenMissileShooter",
-         "Shooter_Side",
+         side,
          1,
          {"TwinMissile"},
          0.5f,
-         [](DirectFireCatalogueTest&, const Record& r) { EXPECT_EQ(r.Count("TwinMissile"), 2); }},
+         [](T&, const Record& r) { EXPECT_EQ(r.Count("TwinMissile"), 2); }},
         {"FanShapedMissileShooter",
-         "Shooter_Side",
+         side,
          1,
          {"FanMissile"},
          0.3f,
-         [](DirectFireCatalogueTest&, const Record& r) {
+         [](T&, const Record& r) {
              ASSERT_EQ(r.Count("FanMissile"), 3);
              std::vector<float> h = r.firstHeadings.at("FanMissile");
              std::sort(h.begin(), h.end());
@@ -166,29 +199,38 @@ std::vector<Entry> Entries() {
              EXPECT_NEAR(h[2] - h[1], 12.f, 0.5f);
          }},
         {"HomingMissileShooter",
-         "Shooter_Side",
+         side,
          1,
          {"HomingMissile"},
          1.5f,
-         [](DirectFireCatalogueTest&, const Record& r) { EXPECT_EQ(r.Count("HomingMissile"), 1); }},
+         [](T& t, const Record& r) {
+             EXPECT_EQ(r.Count("HomingMissile"), 1);
+             EXPECT_GT(PathTurn(r.paths.at("HomingMissile")), 25.f) << "it turns towards the plane";
+             EXPECT_EQ(t.PlaneHits(), std::vector<int>{1});
+         },
+         {{-1.2f, 0.f}}},
         {"DoubleHomingMissileShooter",
-         "Shooter_Side",
+         side,
          1,
          {"HomingMissile"},
          0.5f,
-         [](DirectFireCatalogueTest&, const Record& r) { EXPECT_EQ(r.Count("HomingMissile"), 2); }},
+         [](T&, const Record& r) { EXPECT_EQ(r.Count("HomingMissile"), 2); }},
         {"PacManMissileShooter",
-         "Shooter_Side",
+         side,
          1,
          {"PacManMissile"},
-         1.f,
-         [](DirectFireCatalogueTest&, const Record& r) { EXPECT_EQ(r.Count("PacManMissile"), 1); }},
+         2.f,
+         [](T& t, const Record& r) {
+             EXPECT_EQ(r.Count("PacManMissile"), 1);
+             EXPECT_EQ(t.PlaneHits(), (std::vector<int>{1, 1})) << "it eats one plane, then the next";
+         },
+         {{0.f, -1.3f}, {0.6f, -0.6f}}},
         {"ShotMissileShooter",
-         "Shooter_Main",
+         main,
          0,
          {"ShotCarrier"},
          0.8f,
-         [](DirectFireCatalogueTest&, const Record& r) {
+         [](T&, const Record& r) {
              // The carrier and its fan of five.
              ASSERT_EQ(r.Count("ShotCarrier"), 6);
              std::vector<float> h(r.firstHeadings.at("ShotCarrier").begin() + 1,
@@ -197,61 +239,75 @@ std::vector<Entry> Entries() {
              EXPECT_NEAR(h.back() - h.front(), 44.f, 1.f);
          }},
         {"LaserMissileShooter",
-         "Shooter_Main",
+         main,
          0,
          {"LaserBeam"},
          3.f,
-         [](DirectFireCatalogueTest& t, const Record& r) {
+         [](T& t, const Record& r) {
              EXPECT_EQ(r.Count("LaserBeam"), 1);
              EXPECT_LT(t.EnemySolid(), t.enemyBefore) << "the beam burns holes";
          }},
         {"ChainLightningMissileShooter",
-         "Shooter_Main",
+         main,
          0,
          {"ChainLightningMissile", "LightningBolt"},
          1.f,
-         [](DirectFireCatalogueTest&, const Record& r) { EXPECT_EQ(r.Count("ChainLightningMissile"), 1); }},
+         [](T& t, const Record& r) {
+             EXPECT_EQ(r.Count("ChainLightningMissile"), 1);
+             EXPECT_EQ(t.PlaneHits(), (std::vector<int>{1, 1, 1})) << "one bolt links all three planes";
+         },
+         {{0.f, -1.1f}, {0.9f, -0.9f}, {1.8f, -0.7f}}},
         {"RotateLaserMissileShooter",
-         "Shooter_Main",
+         main,
          0,
          {"RotateLaserEmitter", "SweepBeam"},
          3.f,
-         [](DirectFireCatalogueTest& t, const Record& r) {
+         [](T& t, const Record& r) {
              EXPECT_EQ(r.Count("RotateLaserEmitter"), 1);
              EXPECT_EQ(r.Count("SweepBeam"), 1);
              EXPECT_LT(t.EnemySolid(), t.enemyBefore) << "the beam burns holes";
          }},
         {"RainMissileShooter",
-         "Shooter_SideBottom",
+         sideBottom,
          2,
          {"RainCarrier", "RainDrop"},
          1.5f,
-         [](DirectFireCatalogueTest&, const Record& r) {
+         [](T&, const Record& r) {
              EXPECT_EQ(r.Count("RainCarrier"), 1);
              EXPECT_GE(r.Count("RainDrop"), 3);
          }},
         {"RotationMissileShooter",
-         "Shooter_SideBottom",
+         sideBottom,
          2,
          {"RotationCarrier", "RotationChild"},
          1.f,
-         [](DirectFireCatalogueTest&, const Record& r) {
+         [](T&, const Record& r) {
              EXPECT_EQ(r.Count("RotationCarrier"), 1);
              EXPECT_GE(r.Count("RotationChild"), 2);
              EXPECT_EQ(r.Count("RotationChild") % 2, 0) << "children leave in pairs";
          }},
         {"BoomerangMissileShooter",
-         "Shooter_SideBottom",
+         sideBottom,
          2,
          {"BoomerangMissile"},
-         1.5f,
-         [](DirectFireCatalogueTest&, const Record& r) { EXPECT_EQ(r.Count("BoomerangMissile"), 1); }},
+         2.f,
+         [](T& t, const Record& r) {
+             EXPECT_EQ(r.Count("BoomerangMissile"), 1);
+             const std::vector<Vector2>& path = r.paths.at("BoomerangMissile");
+             ASSERT_GT(path.size(), 50u);
+             // It stays about its planet while it circles, then leaves for the target it picked.
+             for (size_t i = 5; i < 50; ++i) EXPECT_LT((path[i] - t.PlanetCentre()).magnitude(), 1.6f) << i;
+             EXPECT_LT(t.EnemySolid(), t.enemyBefore) << "it strikes the planet it picked";
+         }},
         {"MeteorSkillShooter",
-         "Shooter_SideBottom",
+         sideBottom,
          2,
          {"MeteorShower"},
-         0.3f,
-         [](DirectFireCatalogueTest&, const Record&) {}},
+         2.f,
+         [](T& t, const Record& r) {
+             EXPECT_EQ(r.Count("MeteorShower"), 4) << "a shower of five launches four";
+             EXPECT_LT(t.EnemySolid(), t.enemyBefore) << "they fall on the enemy planet";
+         }},
     };
 }
 
@@ -280,6 +336,7 @@ TEST_F(DirectFireCatalogueTest, EveryEntryFiresItsKindAndEveryShotEndsBackInItsP
         Step();
         shooter->Init();
         shooter->reloading = false;
+        for (Vector2 at : e.planes) planes.emplace_back(PlaneAt(at));
         enemyBefore = EnemySolid();
         shooter->Shoot(1.f);
         Record r;
@@ -298,6 +355,9 @@ TEST_F(DirectFireCatalogueTest, EveryEntryFiresItsKindAndEveryShotEndsBackInItsP
                 EXPECT_FALSE(copy->gameObject()->activeSelf()) << name;
         }
         loadout->RemoveAll(true);
+        for (const Ref<StillPlane>& p : planes)
+            if (p) Destroy(p->gameObject());
+        planes.clear();
         Step();
     }
 }
