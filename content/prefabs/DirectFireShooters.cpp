@@ -12,6 +12,7 @@
 #include "content/art/MissileArt.h"
 #include "content/art/Palette.h"
 #include "content/art/PixelCanvas.h"
+#include "content/prefabs/AbilityPrefabs.h"
 #include "content/prefabs/Prefabs.h"
 #include "core/anim/ParticleCreater.h"
 #include "engine/core/GameObject.h"
@@ -440,6 +441,13 @@ Registry BuildRegistry() {
                                                   s.poolSize_1 = 2;
                                                   s.poolSize_2 = 2;
                                               });
+    // The splitting missiles' classes and templates come with the abilities that also release them.
+    RegisterLauncher<::SingleMissileShooter>(
+        out, "SplitMissileShooter", {.power = 450.f, .body = Palette::Dusk, .barrel = Palette::Gold},
+        SplitMissilePref(), [](::SingleMissileShooter& s) { s.poolSize_1 = 16; });
+    RegisterLauncher<::SingleMissileShooter>(
+        out, "CircleSplitMissileShooter", {.power = 420.f, .body = Palette::Dusk, .barrel = Palette::Pink},
+        CircleSplitMissilePref(), [](::SingleMissileShooter& s) { s.poolSize_1 = 24; });
     // Side mounts.
     RegisterLauncher<MultiMissileShooter>(out, "MultiMissileShooter",
                                           {.power = 420.f, .barrel = Palette::Lime, .barrels = 3}, volley,
@@ -501,12 +509,23 @@ Registry BuildRegistry() {
 }  // namespace
 
 const std::vector<std::string>& DirectFireShooterNames() {
-    static const std::vector<std::string> names = {
-        "ShotMissileShooter",        "LaserMissileShooter",     "ChainLightningMissileShooter",
-        "RotateLaserMissileShooter", "MultiMissileShooter",     "MultipleMissileShooter",
-        "TweenMissileShooter",       "HomingMissileShooter",    "DoubleHomingMissileShooter",
-        "FanShapedMissileShooter",   "PacManMissileShooter",    "RainMissileShooter",
-        "RotationMissileShooter",    "BoomerangMissileShooter", "MeteorSkillShooter"};
+    static const std::vector<std::string> names = {"SplitMissileShooter",
+                                                   "CircleSplitMissileShooter",
+                                                   "ShotMissileShooter",
+                                                   "LaserMissileShooter",
+                                                   "ChainLightningMissileShooter",
+                                                   "RotateLaserMissileShooter",
+                                                   "MultiMissileShooter",
+                                                   "MultipleMissileShooter",
+                                                   "TweenMissileShooter",
+                                                   "HomingMissileShooter",
+                                                   "DoubleHomingMissileShooter",
+                                                   "FanShapedMissileShooter",
+                                                   "PacManMissileShooter",
+                                                   "RainMissileShooter",
+                                                   "RotationMissileShooter",
+                                                   "BoomerangMissileShooter",
+                                                   "MeteorSkillShooter"};
     return names;
 }
 

@@ -53,7 +53,8 @@ struct Entry {
     std::vector<std::string> pools;  // the pools its shots come from
     float watch;                     // seconds of play watched after the trigger
     std::function<void(class DirectFireCatalogueTest&, const Record&)> signature;
-    std::vector<Vector2> planes = {};  // stand-in planes laid out before the shot
+    std::vector<Vector2> planes = {};     // stand-in planes laid out before the shot
+    Vector3 planetAt = {0.f, 1.2f, 0.f};  // where the enemy planet stands
 };
 
 // The turn in degrees between the first and the last leg of a path.
@@ -101,10 +102,10 @@ class DirectFireCatalogueTest : public ContentFixture {
     }
 
     // A fresh enemy planet straight above the main mount.
-    void LayOut() {
+    void LayOut(Vector3 planetAt) {
         if (enemy) Destroy(enemy.get());
         Step();
-        enemy = Instantiate(Resources::Load("Prefabs/EnemyPlanets/Small_Default"), {0.f, 1.2f, 0.f}, 0.f);
+        enemy = Instantiate(Resources::Load("Prefabs/EnemyPlanets/Small_Default"), planetAt, 0.f);
     }
 
     StillPlane* PlaneAt(Vector2 at) { return StillPlane::On(MakeObject("StillPlane"), at); }
@@ -225,6 +226,28 @@ std::vector<Entry> Entries() {
              EXPECT_EQ(t.PlaneHits(), (std::vector<int>{1, 1})) << "it eats one plane, then the next";
          },
          {{0.f, -1.3f}, {0.6f, -0.6f}}},
+        {"SplitMissileShooter",
+         main,
+         0,
+         {"SplitMissile"},
+         1.2f,
+         [](T&, const Record& r) {
+             // The shot and at least the first pair it split into, before it reaches the far planet.
+             EXPECT_GE(r.Count("SplitMissile"), 3);
+         },
+         {},
+         {0.f, 7.f, 0.f}},
+        {"CircleSplitMissileShooter",
+         main,
+         0,
+         {"CircleSplitMissile"},
+         1.2f,
+         [](T&, const Record& r) {
+             // The shot and its ring of seven, before it reaches the far planet.
+             EXPECT_GE(r.Count("CircleSplitMissile"), 8);
+         },
+         {},
+         {0.f, 7.f, 0.f}},
         {"ShotMissileShooter",
          main,
          0,
@@ -317,7 +340,7 @@ TEST_F(DirectFireCatalogueTest, EveryEntryFiresItsKindAndEveryShotEndsBackInItsP
     ASSERT_EQ(entries.size(), Prefabs::DirectFireShooterNames().size());
     for (const Entry& e : entries) {
         SCOPED_TRACE(e.fileName);
-        LayOut();
+        LayOut(e.planetAt);
         ASSERT_TRUE(enemy);
         std::shared_ptr<ShooterInfo> info = CatalogueShooter("Shooter", e.category, e.file, e.fileName);
         ASSERT_NE(info, nullptr);
