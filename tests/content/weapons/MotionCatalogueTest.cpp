@@ -14,6 +14,7 @@
 #include "content/prefabs/MotionShooters.h"
 #include "core/hud/CoolTime_UI.h"
 #include "core/stage/ButtonClick_UI.h"
+#include "core/turn/Move.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "tests/content/weapons/MotionFixture.h"
 #include "weapons/effects/FireAnim.h"
@@ -350,6 +351,20 @@ TEST_F(MotionCatalogueTest, TrailMissilesScorchOrFreezeThePlanetTheyFinishOn) {
         Destroy(shooter->transform()->parent()->gameObject());
         Play(4.f);
     }
+}
+
+// An enemy's ice missile that finishes on the player's planet slows the turn gauge to half speed.
+TEST_F(MotionCatalogueTest, AnEnemysIceMissileSlowsThePlayersTurnGauge) {
+    Move* move = GameObject::FindObjectOfType<Move>(true);
+    ASSERT_NE(move, nullptr);
+    ASSERT_FALSE(move->slow);
+    Shooter* turret = EnemyTurretAbovePlanet(Record("IceMissileShooter"));
+    ASSERT_NE(turret, nullptr);
+    auto* m = Fire<IceMissile>(turret);
+    ASSERT_NE(m, nullptr);
+    EXPECT_NE(m->target, nullptr);  // the player's planet
+    ASSERT_TRUE(PlayUntil([&] { return move->slow; }, 3.f));
+    EXPECT_FLOAT_EQ(move->MoveTurnTime(), 0.5f);
 }
 
 }  // namespace
