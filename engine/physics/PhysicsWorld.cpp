@@ -248,6 +248,14 @@ Quick QuickLook(const ShapeProxy& a, const ShapeProxy& b) {
     return Quick::Unsure;
 }
 
+// Distance from p to the segment from a to b.
+float SegmentDistance(b2Vec2 a, b2Vec2 b, b2Vec2 p) {
+    const b2Vec2 ab = b - a;
+    const float len2 = b2Dot(ab, ab);
+    const float t = len2 > 0.f ? b2Clamp(b2Dot(p - a, ab) / len2, 0.f, 1.f) : 0.f;
+    return b2Distance(a + t * ab, p);
+}
+
 bool Touching(const ShapeProxy& a, const ShapeProxy& b) {
     Quick q = QuickLook(a, b);
     if (q != Quick::Unsure) return q == Quick::Touching;
@@ -779,6 +787,11 @@ struct PhysicsWorld::Impl {
             box.lowerBound -= pad;
             box.upperBound += pad;
             if (!b2TestOverlap(box, o.box)) return;
+        }
+        // A disc swept along a segment against a disc, or anything against a polygon's edge lines.
+        if (o.isCircle && mine.m_count == 1) {
+            const float reach = mine.m_radius + o.circle.m_radius + kTouch + kSure;
+            if (SegmentDistance(cloud[0], cloud[1], b2Mul(otherFrom, o.circle.m_p)) > reach) return;
         }
         if (!o.isCircle &&
             QuickAgainstPolygon(cloud, 2 * mine.m_count, mine.m_radius, o.polygon, otherFrom) == Quick::Apart)
