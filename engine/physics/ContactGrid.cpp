@@ -25,29 +25,34 @@ bool ContactGrid::CellsOf(const b2AABB& box, Cells& out) {
 
 void ContactGrid::Build() {
     seen_.assign(items_.size(), 0);
-    start_.assign(kBuckets + 1, 0);
     aside_.clear();
-    std::vector<Cells>& cells = cells_;
-    std::vector<char>& wide = wide_;
-    cells.resize(items_.size());
-    wide.resize(items_.size());
-    // Count per bucket, then place: each item once per cell it covers.
+    cells_.resize(items_.size());
+    wide_.resize(items_.size());
+    size_t filled = 0;
     for (uint32_t i = 0; i < items_.size(); ++i) {
-        wide[i] = !CellsOf(items_[i].box, cells[i]);
-        if (wide[i]) {
+        wide_[i] = !CellsOf(items_[i].box, cells_[i]);
+        if (wide_[i]) {
             aside_.push_back(i);
             continue;
         }
-        for (int y = cells[i].y0; y <= cells[i].y1; ++y)
-            for (int x = cells[i].x0; x <= cells[i].x1; ++x) ++start_[Bucket(x, y) + 1];
+        filled += static_cast<size_t>(cells_[i].x1 - cells_[i].x0 + 1) * (cells_[i].y1 - cells_[i].y0 + 1);
     }
-    for (uint32_t b = 0; b < kBuckets; ++b) start_[b + 1] += start_[b];
-    entries_.resize(start_[kBuckets]);
-    std::vector<uint32_t>& fill = fill_;
-    fill.assign(start_.begin(), start_.end() - 1);
+    uint32_t buckets = 16;
+    while (buckets < 2 * filled && buckets < (1u << 20)) buckets *= 2;
+    mask_ = buckets - 1;
+    // Count per bucket, then place: each item once per cell it covers.
+    start_.assign(buckets + 1, 0);
     for (uint32_t i = 0; i < items_.size(); ++i) {
-        if (wide[i]) continue;
-        for (int y = cells[i].y0; y <= cells[i].y1; ++y)
-            for (int x = cells[i].x0; x <= cells[i].x1; ++x) entries_[fill[Bucket(x, y)]++] = i;
+        if (wide_[i]) continue;
+        for (int y = cells_[i].y0; y <= cells_[i].y1; ++y)
+            for (int x = cells_[i].x0; x <= cells_[i].x1; ++x) ++start_[Bucket(x, y) + 1];
+    }
+    for (uint32_t b = 0; b < buckets; ++b) start_[b + 1] += start_[b];
+    entries_.resize(start_[buckets]);
+    fill_.assign(start_.begin(), start_.end() - 1);
+    for (uint32_t i = 0; i < items_.size(); ++i) {
+        if (wide_[i]) continue;
+        for (int y = cells_[i].y0; y <= cells_[i].y1; ++y)
+            for (int x = cells_[i].x0; x <= cells_[i].x1; ++x) entries_[fill_[Bucket(x, y)]++] = i;
     }
 }

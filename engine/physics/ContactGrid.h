@@ -33,10 +33,11 @@ class ContactGrid {
     };
     static constexpr float kCell = 1.f;
     static constexpr int kMaxSide = 6;  // cells across, beyond which a box is kept aside
-    static constexpr uint32_t kBuckets = 4096;
     static bool CellsOf(const b2AABB& box, Cells& out);
-    static uint32_t Bucket(int x, int y) {
-        return (static_cast<uint32_t>(x) * 73856093u ^ static_cast<uint32_t>(y) * 19349663u) & (kBuckets - 1);
+    // Cells share buckets by a hash; the buckets grow with the cells filled, so a small scene lays out
+    // little.
+    uint32_t Bucket(int x, int y) const {
+        return (static_cast<uint32_t>(x) * 73856093u ^ static_cast<uint32_t>(y) * 19349663u) & mask_;
     }
 
     std::vector<Item> items_;
@@ -48,11 +49,13 @@ class ContactGrid {
     std::vector<Cells> cells_;
     std::vector<char> wide_;
     std::vector<uint32_t> fill_;
+    uint32_t mask_ = 0;
     uint64_t search_ = 0;
 };
 
 template <class F>
 void ContactGrid::Query(const b2AABB& box, F&& fn) {
+    if (items_.empty()) return;
     ++search_;
     auto visit = [&](uint32_t i) {
         if (seen_[i] == search_) return;

@@ -710,6 +710,7 @@ struct PhysicsWorld::Impl {
 
     void FindContacts() {
         sweepHits.clear();
+        if (bodies.empty()) return;  // nothing to search for
         BuildGrid();
         for (auto& bpp : bodies) {
             BodyProxy& bp = *bpp;
