@@ -9,6 +9,7 @@
 // - An empty handler is refused with an error line and an unconnected Connection: raising it would abort.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -84,7 +85,12 @@ class Event {
                              : std::string("Event: an empty handler was refused (the event has no owner)"));
             return Connection{};
         }
-        Prune();
+        // Ended handlers are dropped once the list has doubled since the last look (and after each raise):
+        // a look per subscription made a burst of subscriptions cost the square of its length.
+        if (slots_.size() >= pruneAt_) {
+            Prune();
+            pruneAt_ = std::max<size_t>(kFirstPrune, 2 * slots_.size());
+        }
         auto slot = std::make_shared<Slot>();
         slot->fn = std::move(fn);
         if (owner) {
@@ -122,5 +128,7 @@ class Event {
     void Prune() {
         std::erase_if(slots_, [](const std::shared_ptr<Slot>& s) { return !s->Live(); });
     }
+    static constexpr size_t kFirstPrune = 8;
     std::vector<std::shared_ptr<Slot>> slots_;
+    size_t pruneAt_ = kFirstPrune;
 };

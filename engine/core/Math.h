@@ -238,7 +238,9 @@ struct Rect {
 struct Matrix2D {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
     static Matrix2D TRS(Vector2 t, float degrees, Vector2 s) {
-        float r = degrees * Mathf::Deg2Rad, cs = std::cos(r), sn = std::sin(r);
+        // Most transforms are not turned: cos and sin of a zero (of either sign) are exactly 1 and it.
+        float r = degrees * Mathf::Deg2Rad, cs = r == 0.f ? 1.f : std::cos(r),
+              sn = r == 0.f ? r : std::sin(r);
         return {cs * s.x, sn * s.x, -sn * s.y, cs * s.y, t.x, t.y};
     }
     Matrix2D operator*(const Matrix2D& o) const {

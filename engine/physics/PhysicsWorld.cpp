@@ -18,6 +18,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/ContactGrid.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -35,7 +36,8 @@
 // around its pieces). A turning planet's collider is split into many overlapping pieces; filed one by one
 // they made every query near a planet walk all of them, and every turn re-file them. The pieces of a
 // collider found in the second tree are then sorted out by their own tight boxes; what counts as touching
-// is decided by the exact tests alone, so the filing changes no result.
+// is decided by the exact tests alone, so the filing changes no result. The step's own search lays the same
+// boxes out on a grid (ContactGrid) once per step instead of walking a tree for every moving piece.
 
 using Pose = PhysicsWorld::Pose;
 
@@ -204,7 +206,59 @@ float PointDistance(const ShapeProxy& s, Vector2 p, Vector2* nearest = nullptr) 
     return out.distance;
 }
 
+// Where a quick look settles whether two shapes touch; GJK answers the rest.
+enum class Quick { Apart, Touching, Unsure };
+
+// Far above the touching distance and the rounding of either way of measuring: the quick look decides
+// only where GJK could not answer otherwise.
+constexpr float kSure = 1e-3f;
+
+// Points rounded by `radius` (a disc, or a swept disc) against a polygon: apart when all of them lie beyond
+// one edge's line by more than the radius and the margins (the polygon lies on the inner side of every edge
+// line, so nothing beyond one is nearer than that). A single point inside every edge line by the margin is
+// inside the polygon: touching.
+Quick QuickAgainstPolygon(const b2Vec2* points, int count, float radius, const b2PolygonShape& polygon,
+                          const b2Transform& xf) {
+    b2Vec2 local[2 * b2_maxPolygonVertices];
+    for (int i = 0; i < count; ++i) local[i] = b2MulT(xf, points[i]);
+    float deepest = -b2_maxFloat;  // the greatest height of a single point over the edge lines
+    for (int e = 0; e < polygon.m_count; ++e) {
+        float nearest = b2_maxFloat;
+        for (int i = 0; i < count; ++i)
+            nearest = std::min(nearest, b2Dot(polygon.m_normals[e], local[i] - polygon.m_vertices[e]));
+        if (nearest > radius + kTouch + kSure) return Quick::Apart;
+        deepest = std::max(deepest, nearest);
+    }
+    return count == 1 && deepest < -kSure ? Quick::Touching : Quick::Unsure;
+}
+
+Quick QuickLook(const ShapeProxy& a, const ShapeProxy& b) {
+    if (a.isCircle && b.isCircle) {
+        float reach = a.circle.m_radius + b.circle.m_radius;
+        float d = b2Distance(b2Mul(XfOf(a), a.circle.m_p), b2Mul(XfOf(b), b.circle.m_p));
+        if (d > reach + kTouch + kSure) return Quick::Apart;
+        return d < reach - kSure ? Quick::Touching : Quick::Unsure;
+    }
+    if (a.isCircle || b.isCircle) {
+        const ShapeProxy& disc = a.isCircle ? a : b;
+        const ShapeProxy& poly = a.isCircle ? b : a;
+        b2Vec2 centre = b2Mul(XfOf(disc), disc.circle.m_p);
+        return QuickAgainstPolygon(&centre, 1, disc.circle.m_radius, poly.polygon, XfOf(poly));
+    }
+    return Quick::Unsure;
+}
+
+// Distance from p to the segment from a to b.
+float SegmentDistance(b2Vec2 a, b2Vec2 b, b2Vec2 p) {
+    const b2Vec2 ab = b - a;
+    const float len2 = b2Dot(ab, ab);
+    const float t = len2 > 0.f ? b2Clamp(b2Dot(p - a, ab) / len2, 0.f, 1.f) : 0.f;
+    return b2Distance(a + t * ab, p);
+}
+
 bool Touching(const ShapeProxy& a, const ShapeProxy& b) {
+    Quick q = QuickLook(a, b);
+    if (q != Quick::Unsure) return q == Quick::Touching;
     return Distance(CoreProxy(a), XfOf(a), CoreProxy(b), XfOf(b)).distance <= kTouch;
 }
 
@@ -619,8 +673,45 @@ struct PhysicsWorld::Impl {
     // whole travel for a body that moved further than half its smallest piece. Such a body is swept: the
     // pieces its travel touched are noted with the time they were reached and settled once every touching
     // pair is known (a new contact is timed, a piece passed through becomes a pair that began and ended).
+    // The step's search lays every filed box out on a grid: the pieces on bodies with the boxes the body
+    // tree files them under (so the same pairs of bodies are candidates), the body-less colliders whole,
+    // widened by the tree's margin as QueryPieces widens them.
+    enum GridKind { kPiece, kWhole };
+    ContactGrid grid;
+
+    void BuildGrid() {
+        grid.Clear();
+        for (auto& bp : bodies)
+            for (ColliderProxy* cp : bp->colliders)
+                for (auto& s : cp->shapes)
+                    if (s->id != b2_nullNode) grid.Add(bodyTree.GetFatAABB(s->id), s.get(), kPiece);
+        const b2Vec2 margin(b2_aabbExtension, b2_aabbExtension);
+        for (auto& cp : colliders)
+            if (cp->leaf != b2_nullNode)
+                grid.Add(b2AABB{cp->box.lowerBound - margin, cp->box.upperBound + margin}, cp.get(), kWhole);
+        grid.Build();
+    }
+
+    // QueryPieces over the step's grid.
+    template <class F>
+    void GridPieces(const b2AABB& box, F&& fn) {
+        b2AABB near = box;
+        near.lowerBound -= b2Vec2(b2_aabbExtension, b2_aabbExtension);
+        near.upperBound += b2Vec2(b2_aabbExtension, b2_aabbExtension);
+        grid.Query(box, [&](const ContactGrid::Item& item) {
+            if (item.kind == kPiece) {
+                fn(*static_cast<const ShapeProxy*>(item.data));
+                return;
+            }
+            for (auto& s : static_cast<const ColliderProxy*>(item.data)->shapes)
+                if (b2TestOverlap(s->box, near)) fn(*s);
+        });
+    }
+
     void FindContacts() {
         sweepHits.clear();
+        if (bodies.empty()) return;  // nothing to search for
+        BuildGrid();
         for (auto& bpp : bodies) {
             BodyProxy& bp = *bpp;
             Vector2 move = bp.pose.position - bp.start.position;
@@ -635,11 +726,14 @@ struct PhysicsWorld::Impl {
                         s->shape().ComputeAABB(&before, from, 0);
                         box.Combine(before);
                     }
-                    QueryPieces(box, [&](const ShapeProxy& o) {
+                    GridPieces(box, [&](const ShapeProxy& o) {
                         if (!Allowed(*cp, *o.cp)) return;
                         uint64_t key = Key(cp, o.cp);
-                        TestTouching(*s, o, key);
-                        if (swept) TestSweep(*s, from, move, o, key);
+                        auto it = pairs.find(key);
+                        PairRecord* known = it != pairs.end() ? &it->second : nullptr;
+                        // A record the touching test makes is new, so the sweep needs no second look.
+                        TestTouching(*s, o, key, known);
+                        if (swept && !(known && known->entered())) TestSweep(*s, from, move, o, key);
                     });
                 }
         }
@@ -656,22 +750,21 @@ struct PhysicsWorld::Impl {
         }
     }
 
-    void TestTouching(const ShapeProxy& s, const ShapeProxy& o, uint64_t key) {
+    // `known` is the pair's record, if it has one.
+    void TestTouching(const ShapeProxy& s, const ShapeProxy& o, uint64_t key, PairRecord* known) {
         // A pair of two bodies is tested from the side of its older collider.
         if (o.cp->owner->rb && o.cp->serial < s.cp->serial) return;
         if (!b2TestOverlap(s.box, o.box)) return;
-        auto it = pairs.find(key);
-        if (it != pairs.end() && it->second.touchStep == stepNo) return;
+        if (known && known->touchStep == stepNo) return;
         if (!Touching(s, o)) return;
-        PairRecord& r = RecordFor(s.cp, o.cp, key);
+        PairRecord& r = known ? *known : RecordFor(s.cp, o.cp, key);
         r.touchStep = stepNo;
         r.toi = 1.f;
     }
 
+    // Only for a pair not yet told of an enter.
     void TestSweep(const ShapeProxy& s, const b2Transform& from, Vector2 move, const ShapeProxy& o,
                    uint64_t key) {
-        auto it = pairs.find(key);
-        if (it != pairs.end() && it->second.entered()) return;
         BodyProxy& ob = *o.cp->owner;
         b2Transform otherFrom = ob.rb ? XF(ob.start) : ob.xf;
         Vector2 relative = move - (ob.rb ? ob.pose.position - ob.start.position : Vector2{});
@@ -696,6 +789,14 @@ struct PhysicsWorld::Impl {
             box.upperBound += pad;
             if (!b2TestOverlap(box, o.box)) return;
         }
+        // A disc swept along a segment against a disc, or anything against a polygon's edge lines.
+        if (o.isCircle && mine.m_count == 1) {
+            const float reach = mine.m_radius + o.circle.m_radius + kTouch + kSure;
+            if (SegmentDistance(cloud[0], cloud[1], b2Mul(otherFrom, o.circle.m_p)) > reach) return;
+        }
+        if (!o.isCircle &&
+            QuickAgainstPolygon(cloud, 2 * mine.m_count, mine.m_radius, o.polygon, otherFrom) == Quick::Apart)
+            return;
         b2DistanceProxy swept;
         swept.Set(cloud, 2 * mine.m_count, mine.m_radius);
         if (Distance(swept, Identity(), theirs, otherFrom).distance > kTouch) return;
