@@ -154,19 +154,19 @@ void BuyAndUpgradeTheSideShooter(JourneyGame& game, const std::string& shots, in
     game.Wait(0.6f);
     ASSERT_TRUE(game.FindText(kBoughtName));
     EXPECT_TRUE(CardShows(kBoughtName, "Lv. 0"));
-    EXPECT_TRUE(CardShows(kBoughtName, "100"));
+    EXPECT_TRUE(CardShows(kBoughtName, "90"));
     std::optional<Vector2> buy = CardButton(game, kBoughtName, "UpgradeButton");
     ASSERT_TRUE(buy);
     game.Tap(*buy);
     game.Wait(0.3f);
     EXPECT_EQ(prefs.GetInt(kBought, 0), 1);
     EXPECT_TRUE(CardShows(kBoughtName, "EQUIPPED"));
-    EXPECT_TRUE(CardShows(kBoughtName, "105")) << "the next level's price";
+    EXPECT_TRUE(CardShows(kBoughtName, "95")) << "the next level's price";
     game.Tap(*buy);
     game.Wait(0.6f);
     EXPECT_EQ(prefs.GetInt(kBought, 0), 2);
     EXPECT_TRUE(CardShows(kBoughtName, "Lv. 2"));
-    EXPECT_EQ(std::stoi(JourneyLook::DrawnGold()), gold - 100 - 105);
+    EXPECT_EQ(std::stoi(JourneyLook::DrawnGold()), gold - 90 - 95);
     EXPECT_EQ(prefs.GetString("MountingInfo_Default_Side", ""), kBought);
     game.Screenshot(shots + "-02-side.png");
     ExpectHangarLayout(game, "hangar side");
@@ -199,7 +199,7 @@ TEST(HangarJourney, StageOneGoldBuysUpgradesAndMountsASideShooterThatTheSecondSt
         JourneyPlayer player(game);
         PlayToTheSecondStage(game, player, shots);
         int gold = std::stoi(JourneyLook::DrawnGold());
-        ASSERT_GE(gold, 206) << "the first stage pays for a starter shooter and its first upgrade";
+        ASSERT_GE(gold, 185) << "the first stage pays for a starter shooter and its first upgrade";
         BuyAndUpgradeTheSideShooter(game, (shots / "hangar").string(), gold);
         if (HasFatalFailure()) return;
 
