@@ -3,7 +3,9 @@
 #include "content/scenes/HangarScreens.h"
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "content/art/IconArt.h"
 #include "content/art/Palette.h"
@@ -100,8 +102,9 @@ struct PopUpLayout {
 const PopUpLayout kPopUp{};
 
 struct HangarButtonLayout {
+    // Under the endless and ranking buttons, clear of the settings column on the right.
     Placement at{
-        .anchor = {1.f, 0.5f}, .position = {-20.f, 140.f}, .size = {200.f, 110.f}, .pivot = {1.f, 0.5f}};
+        .anchor = {0.f, 0.5f}, .position = {20.f, -30.f}, .size = {200.f, 110.f}, .pivot = {0.f, 0.5f}};
 };
 const HangarButtonLayout kHangarButton{};
 
@@ -294,8 +297,8 @@ void BuildHangarSheet(MissileInventory* inventory) {
     sheetObject->AddComponent<EquipmentMountingPanel_UI>();
     Transform* t = sheet->transform();
     SceneKit::MakeText("Title", t, kSheet.title, "HANGAR", kSheet.titleSize, Palette::Gold);
-    MakeButton("CloseButton", t, kSheet.close, Palette::Dusk, "CLOSE", 34, sheet,
-               [sheetObject] { sheetObject->SetActive(false); });
+    // Its click is wired with the HANGAR button's (RaiseHangarScreens).
+    MakeButton("CloseButton", t, kSheet.close, Palette::Dusk, "CLOSE", 34, sheet, nullptr);
 
     UI::RectTransform* column = SceneKit::MakeRect("Tabs", t, kSheet.tabs);
     auto* group = column->gameObject()->AddComponent<CategoryButtonGroup2>();
@@ -399,20 +402,53 @@ void BuildPopUp(Transform* canvas) {
     dim->gameObject()->SetActive(false);
 }
 
+// Opening and closing the sheet: the lobby furniture it would lie over (the settings column, the start
+// buttons) steps aside while it is open and comes back as it was.
+struct SheetToggle {
+    Ref<GameObject> sheet;
+    std::vector<Ref<GameObject>> covered;
+    std::vector<bool> shown;
+
+    void Open() {
+        if (!sheet || sheet->activeSelf()) return;
+        shown.assign(covered.size(), false);
+        for (size_t i = 0; i < covered.size(); ++i)
+            if (covered[i]) {
+                shown[i] = covered[i]->activeSelf();
+                covered[i]->SetActive(false);
+            }
+        sheet->SetActive(true);
+        if (Focus* focus = Focus::Instance()) focus->MissileFocus();
+    }
+    void Close() {
+        if (!sheet || !sheet->activeSelf()) return;
+        sheet->SetActive(false);
+        for (size_t i = 0; i < covered.size() && i < shown.size(); ++i)
+            if (covered[i] && shown[i]) covered[i]->SetActive(true);
+    }
+};
+
 void BuildHangarButton(Transform* canvas, GameObject* sheet) {
     ButtonClick_UI* buttons = GameObject::FindObjectOfType<ButtonClick_UI>(true);
+    auto toggle = std::make_shared<SheetToggle>();
+    toggle->sheet = sheet;
+    for (const char* path : {"SettingPanel", "StageSelect/StartButton", "InfinityStartButton"})
+        if (Transform* found = canvas->Find(path)) toggle->covered.push_back(found->gameObject());
     UI::Button* open = MakeButton("HangarButton", canvas, kHangarButton.at, Palette::Teal, "HANGAR", 40,
-                                  sheet->transform(), [sheet] {
-                                      sheet->SetActive(!sheet->activeSelf());
-                                      if (sheet->activeSelf())
-                                          if (Focus* focus = Focus::Instance()) focus->MissileFocus();
+                                  sheet->transform(), [toggle] {
+                                      if (toggle->sheet && toggle->sheet->activeSelf())
+                                          toggle->Close();
+                                      else
+                                          toggle->Open();
                                   });
+    if (Transform* close = sheet->transform()->Find("CloseButton"))
+        if (auto* button = close->gameObject()->GetComponent<UI::Button>())
+            button->onClick.Add([toggle] { toggle->Close(); }, button);
     if (!buttons) return;
     Ref<GameObject> button = open->gameObject();
-    Ref<GameObject> panel = sheet;
-    auto hide = [button, panel] {
+    auto hide = [button, toggle] {
         if (button) button->SetActive(false);
-        if (panel) panel->SetActive(false);
+        if (toggle->sheet) toggle->sheet->SetActive(false);
     };
     buttons->OnStartButtonClickEvent.Add(hide, open);
     buttons->OnInfinityModeStartButtonClickEvent.Add(hide, open);

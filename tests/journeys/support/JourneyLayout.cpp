@@ -14,6 +14,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "tests/journeys/support/JourneyGame.h"
 
@@ -60,6 +61,21 @@ Box InkOf(const UI::Text* t) {
     return {x0, y1 - h, x0 + w, y1};
 }
 
+// What the scroll views above a text let show of its box (a scroll view clips what leaves its viewport).
+Box ClipToScrollViews(const UI::Text* t, Box ink) {
+    for (Transform* up = t->transform()->parent(); up; up = up->parent()) {
+        auto* scroll = up->gameObject()->GetComponent<UI::ScrollRect>();
+        if (!scroll) continue;
+        const UI::RectTransform* view =
+            scroll->viewport ? scroll->viewport.get() : dynamic_cast<const UI::RectTransform*>(up);
+        if (!view) continue;
+        Box v = BoxOf(view);
+        ink = {std::max(ink.x0, v.x0), std::max(ink.y0, v.y0), std::min(ink.x1, v.x1),
+               std::min(ink.y1, v.y1)};
+    }
+    return ink;
+}
+
 bool Blank(const std::string& s) {
     return std::all_of(s.begin(), s.end(), [](char c) { return c == ' ' || c == '\n' || c == '\t'; });
 }
@@ -94,7 +110,7 @@ std::vector<Drawn> Texts() {
     std::vector<Drawn> out;
     for (UI::Text* t : GameObject::FindObjectsOfType<UI::Text>()) {
         if (!Drawing(t) || Blank(t->text)) continue;
-        Box ink = InkOf(t);
+        Box ink = ClipToScrollViews(t, InkOf(t));
         if (ink.x1 - ink.x0 < 1.f || ink.y1 - ink.y0 < 1.f) continue;
         out.push_back({PathOf(t->transform()), t->text, ink});
     }
