@@ -1,5 +1,6 @@
 #include "lobby/shop/PackageGrant.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/catalogue/ItemDatabase.h"
@@ -118,6 +119,15 @@ void BuyAllShooterInWorld(int worldNum) {
         if (slot && slot->upgradeMissileInfo && slot->upgradeMissileInfo->unLockStage == worldNum &&
             slot->upgradeButton)
             slot->upgradeButton->Upgrade();
+}
+
+std::shared_ptr<PackageInfo> FirstUnboughtGeneral(const std::vector<std::shared_ptr<PackageInfo>>& packages) {
+    const std::vector<std::string> bought = LoadBuyPackageNames().value_or(std::vector<std::string>{});
+    for (const auto& package : packages)
+        if (package && package->unlockWorld == -1 &&
+            std::find(bought.begin(), bought.end(), package->packageName) == bought.end())
+            return package;
+    return nullptr;
 }
 
 }  // namespace PackageGrant

@@ -11,6 +11,7 @@
 // purchase), through SecurePrefs, saved at once. Main thread only.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,5 +28,7 @@ std::optional<std::vector<std::string>> LoadBuyPackageNames();
 void SaveBuyPackageNames(const std::string& name);
 void BuyAllPassive(int num);
 void BuyAllShooterInWorld(int worldNum);
+// The first general package (unlockWorld -1) of `packages` not bought yet, or null when all are.
+std::shared_ptr<PackageInfo> FirstUnboughtGeneral(const std::vector<std::shared_ptr<PackageInfo>>& packages);
 
 }  // namespace PackageGrant

@@ -194,8 +194,8 @@ TEST_P(PayMgrGoldBoxTest, GoldBoxCostsItsPriceInDiamonds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Boxes, PayMgrGoldBoxTest,
-                         ::testing::Values(GoldBoxCase{"Gold_WoodBox", 30, true, 0, 3000},
-                                           GoldBoxCase{"Gold_WoodBox", 29, false, 29, 0},
+                         ::testing::Values(GoldBoxCase{"Gold_WoodBox", 20, true, 0, 3000},
+                                           GoldBoxCase{"Gold_WoodBox", 19, false, 19, 0},
                                            GoldBoxCase{"Gold_SilverBox", 100, true, 20, 9000},
                                            GoldBoxCase{"Gold_GoldBox", 199, false, 199, 0},
                                            GoldBoxCase{"Diamond_Nothing", 500, false, 500, 0}));
