@@ -1,6 +1,5 @@
 #include "lobby/shop/PackageGrant.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "core/catalogue/ItemDatabase.h"
@@ -12,6 +11,7 @@
 #include "lobby/hangar/EquipmentMgr.h"
 #include "lobby/hangar/MissileSlot.h"
 #include "lobby/hangar/UpgradeButton.h"
+#include "lobby/shop/PackageOffer.h"
 #include "weapons/base/ShooterEquipmentMgr.h"
 
 namespace PackageGrant {
@@ -122,12 +122,7 @@ void BuyAllShooterInWorld(int worldNum) {
 }
 
 std::shared_ptr<PackageInfo> FirstUnboughtGeneral(const std::vector<std::shared_ptr<PackageInfo>>& packages) {
-    const std::vector<std::string> bought = LoadBuyPackageNames().value_or(std::vector<std::string>{});
-    for (const auto& package : packages)
-        if (package && package->unlockWorld == -1 &&
-            std::find(bought.begin(), bought.end(), package->packageName) == bought.end())
-            return package;
-    return nullptr;
+    return PackageOffer::FirstGeneral(packages, LoadBuyPackageNames().value_or(std::vector<std::string>{}));
 }
 
 }  // namespace PackageGrant

@@ -17,16 +17,16 @@ std::shared_ptr<PackageInfo> WorldPackage(const std::vector<std::shared_ptr<Pack
     return nullptr;
 }
 
-std::shared_ptr<PackageInfo> General(const std::vector<std::shared_ptr<PackageInfo>>& packages,
-                                     const std::vector<std::string>& bought) {
+}  // namespace
+
+std::shared_ptr<PackageInfo> FirstGeneral(const std::vector<std::shared_ptr<PackageInfo>>& packages,
+                                          const std::vector<std::string>& bought) {
     for (const auto& package : packages)
         if (package && package->unlockWorld == -1 &&
             std::find(bought.begin(), bought.end(), package->packageName) == bought.end())
             return package;
     return nullptr;
 }
-
-}  // namespace
 
 OfferChoice Choose(const std::vector<std::shared_ptr<PackageInfo>>& packages,
                    const std::vector<std::string>& bought, const OfferState& stored, int currentWorld,
@@ -65,7 +65,7 @@ OfferChoice Choose(const std::vector<std::shared_ptr<PackageInfo>>& packages,
         choice.package = timed;
         choice.timed = true;
     } else {
-        choice.package = General(packages, bought);
+        choice.package = FirstGeneral(packages, bought);
         choice.remaining = 0.0;
     }
     return choice;

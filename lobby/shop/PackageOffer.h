@@ -35,6 +35,10 @@ struct OfferChoice {
 
 namespace PackageOffer {
 
+// The first general package (unlockWorld -1) of `packages` not in `bought`, or null when all are.
+std::shared_ptr<PackageInfo> FirstGeneral(const std::vector<std::shared_ptr<PackageInfo>>& packages,
+                                          const std::vector<std::string>& bought);
+
 OfferChoice Choose(const std::vector<std::shared_ptr<PackageInfo>>& packages,
                    const std::vector<std::string>& bought, const OfferState& stored, int currentWorld,
                    double intervalHours, std::time_t now);
