@@ -71,6 +71,15 @@ void PayMgr::Awake() {
 
 void PayMgr::Start() {
     if (loadingPanel) loadingPanel->SetActive(false);
+    // The hangar's cash skins are sold here: their button at level 0 asks, the grant gives the level.
+    if (EquipmentMgr* hub = EquipmentMgr::Instance(); hub && hub->skinEquipment)
+        for (const Ref<MissileSlot>& slot : hub->skinEquipment->skinSlotList)
+            for (size_t i = 0; i < kShopProducts.size(); ++i)
+                if (slot && slot->upgradeButton && slot->upgradeMissileInfo &&
+                    kShopProducts[i].kind == ProductKind::Skin &&
+                    slot->upgradeMissileInfo->fileName == kShopProducts[i].target)
+                    Listen(slot->upgradeButton->cashPurchase,
+                           [this, index = static_cast<int>(i)] { BuyProduct(index); });
     ClaimUnclaimed();
 }
 

@@ -13,6 +13,9 @@
 // (IN_APP_PURCHASE with the product code) and to analytics ("in_app", "purchase", label, 1), and
 // PurchaseGranted is raised with its index. A failed or cancelled purchase only hides the panel.
 //
+// The hangar's cash skins (Skin_8, Skin_9, Skin_10) ask for their product through their UpgradeButton's
+// cashPurchase, bound at Start.
+//
 // Grants: a package through PackageGrant by name; the VIP package stores "BuyMoonPackage" and "BuyNoAds";
 // a skin gets one level through its hangar slot's UpgradeButton; a diamond box adds its shop entry's value
 // in diamonds; the dragon stores "BuySuperPowerDragon" (it joins runs from the next lobby load on).

@@ -12,8 +12,11 @@
 #include "engine/storage/SecurePrefs.h"
 #include "engine/ui/Text.h"
 #include "lobby/hangar/EquipmentMgr.h"
+#include "lobby/hangar/MissileSlot.h"
+#include "lobby/hangar/UpgradeButton.h"
 #include "lobby/services/AnalyticsMgr.h"
 #include "lobby/shop/PackageGrant.h"
+#include "lobby/skins/SkinEquipment.h"
 #include "platform/Platform.h"
 #include "platform/testing/RecordingAnalytics.h"
 #include "platform/testing/RecordingStore.h"
@@ -166,6 +169,25 @@ TEST_F(PayMgrTest, GrantThatCannotBeDoneIsKeptAndNotReported) {
     EXPECT_EQ(PayMgr::Unclaimed(), std::vector<int>{kSkin8});
     EXPECT_EQ(Purchases(), 0u);
     EXPECT_FALSE(shop->purchasing());
+}
+
+TEST_F(PayMgrTest, CashSkinButtonAsksTheStoreForItsProduct) {
+    auto* skins = MakeWith<SkinEquipment>("SkinEquipment");
+    EquipmentMgr::Instance()->skinEquipment = skins;
+    GameObject* go = MakeObject("Skin_9Slot");
+    auto* slot = go->AddComponent<MissileSlot>();
+    slot->upgradeMissileInfo = std::make_shared<ShooterInfo>(
+        "Skin_9", "Skin", 0, "", "", -1, 5, 0, Price(4.99f, 0.f, PriceMode::CASH, PriceMode::CASH),
+        Info(0.f, 0.f, 0.f, 0.f, -1.f));
+    slot->upgradeButton = MakeWith<UpgradeButton>("Button", go);
+    skins->skinSlotList.push_back(slot);
+    Destroy(shop->gameObject());
+    Step();
+    shop = MakeLobby();
+    slot->upgradeButton->cashPurchase.Raise();
+    ASSERT_EQ(store->Count("Purchase"), 1u);
+    EXPECT_EQ(store->Last("Purchase")->args.at(0), "nebix_product_skin_9");
+    EXPECT_TRUE(shop->purchasing());
 }
 
 TEST_F(PayMgrTest, DamagedUnclaimedListDropsWhatIsNotAProduct) {
