@@ -16,6 +16,7 @@
 #include "content/scenes/PlayerPlanet.h"
 #include "content/scenes/SceneKit.h"
 #include "content/scenes/Scenes.h"
+#include "content/scenes/ShopScreen.h"
 #include "content/scenes/SkinRow.h"
 #include "content/scenes/StageSpine.h"
 #include "content/scenes/TutorialGuide.h"
@@ -73,6 +74,7 @@ void BuildMain() {
     BuildLobbyPanels();
     BuildFieldBackdrop();
     RaiseHangarScreens();
+    BuildShopScreen();
     BuildAbilityPanel();
     RaiseStageDialogs();
     BuildTutorialGuide();

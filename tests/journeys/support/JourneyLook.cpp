@@ -204,6 +204,10 @@ std::string DrawnGold() {
     return TextAt("GoldText");
 }
 
+std::string DrawnDiamonds() {
+    return TextAt("DiamondText");
+}
+
 std::string StageLabel() {
     return TextAt("StageSelect/StageText");
 }

@@ -40,6 +40,7 @@ bool HasGold(const Image& frame, Vector2 at);
 
 // The wallet's gold as drawn, and the lobby's stage label.
 std::string DrawnGold();
+std::string DrawnDiamonds();
 std::string StageLabel();
 // Whether the label names stage `number` of its world.
 bool StageLabelShows(int number);
