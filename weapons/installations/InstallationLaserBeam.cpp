@@ -59,6 +59,12 @@ Routine InstallationLaserBeam::Burn() {
     }
 }
 
+void InstallationLaserBeam::InitMissile() {
+    if (!BeginFinish()) return;
+    length_ = 0.f;
+    Finish();
+}
+
 void InstallationLaserBeam::Update() {
     if (!IsFlying()) return;
     if (!shootPoint) {

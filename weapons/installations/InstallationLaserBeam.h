@@ -31,6 +31,8 @@ class InstallationLaserBeam : public Missile {
     void OnEnable() override;
     void Update() override;
     void OutOfScreen() override {}
+    // A beam ends quietly: no sound, particle or side missiles of its own.
+    void InitMissile() override;
     float CurrentLength() const { return length_; }
 
   private:

@@ -2,6 +2,8 @@
 // opposing delayed explosives in each other's range, a pooled turret or laser after a slow field, a plane
 // killed inside a black hole, which missiles set a mine off, a chain of mines, a mine that goes with its
 // planet.
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -14,6 +16,8 @@
 #include "weapons/installations/InstallationRotateLaserMissile.h"
 #include "weapons/installations/MineMissile.h"
 #include "weapons/installations/MustKillMissile.h"
+#include "weapons/missiles/DrillBombMissile.h"
+#include "weapons/shooters/DrillMissileShooter.h"
 
 namespace {
 
@@ -189,6 +193,39 @@ TEST_F(InstalledEdgeCaseTest, AMineThatGoesWithItsPlanetEndsItsSubscriptionsAndI
     GameObject* next = layer->missilePool->Pop();
     ASSERT_NE(next, nullptr);
     EXPECT_NE(Ref<GameObject>(next), mineObject);
+}
+
+TEST_F(InstalledEdgeCaseTest, ADrillBombBurstsInAnEvenRingFromItsHeadingOnlyWhenItsOwnLauncherFiredIt) {
+    Shooter* launcher = Mounted("Shooter_Main", 0, "DrillBombMissileShooter");
+    ASSERT_NE(launcher, nullptr);
+    ASSERT_NE(dynamic_cast<DrillMultiPoolMissileShooter*>(launcher), nullptr);
+    ObjectPool* children = ChildPool(launcher);
+    auto* bomb = Launch<DrillBombMissile>(launcher, {0.f, 1.f, 0.f}, {}, 30.f);
+    ASSERT_NE(bomb, nullptr);
+    bomb->childMissileNum = 4;
+    bomb->Bomb();
+    Step();  // one physics step: each child takes its push
+    std::vector<float> headings;
+    for (Missile* m : GameObject::FindObjectsOfType<Missile>())
+        if (m->IsFlying() && m->missilePool.get() == children) {
+            Vector2 v = m->rigidbody2D->velocity;
+            headings.push_back(std::remainder(std::atan2(-v.x, v.y) * 57.29578f - 30.f, 360.f));
+        }
+    std::sort(headings.begin(), headings.end());
+    ASSERT_EQ(headings.size(), 4u);
+    const float expected[] = {-90.f, 0.f, 90.f, 180.f};
+    for (size_t i = 0; i < 4; ++i) {
+        float off = std::abs(std::remainder(headings[i] - expected[i], 360.f));
+        EXPECT_LT(off, 2.f) << i;  // gravity bends the step's velocity a little
+    }
+    bomb->InitMissile();
+
+    // Fired by any other shooter, the bomb releases nothing.
+    const int before = children->UsingPoolCnt();
+    auto* stray = Launch<DrillBombMissile>(launcher, {0.f, 1.f, 0.f}, {});
+    stray->shooter = Mounted("Shooter_Main", 0, "SingleMissileShooter");
+    stray->Bomb();
+    EXPECT_EQ(children->UsingPoolCnt(), before);
 }
 
 }  // namespace
