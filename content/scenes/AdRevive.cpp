@@ -16,7 +16,7 @@ using SceneKit::Placement;
 namespace {
 struct AdReviveLook {
     // Between the totals row and the paid revive.
-    Placement plate{.position = {0.f, -100.f}, .size = {480.f, 110.f}};
+    Placement plate{.position = {0.f, -70.f}, .size = {400.f, 90.f}};
     Color32 fill = Palette::Violet;
     int labelSize = 44;
 };
