@@ -57,6 +57,12 @@ void DesktopAds::Init(const std::string& appKey, bool locationEnabled) {
     });
 }
 
+void DesktopAds::SetLocationEnabled(bool enabled) {
+    if (enabled == locationEnabled_) return;
+    locationEnabled_ = enabled;
+    Log::Info(std::string("Ads: location ") + (enabled ? "on" : "off"));
+}
+
 void DesktopAds::LoadAdapters(AdUnitType type, const std::vector<std::string>& unitIds) {
     Log::Info("Ads: adapters ready for " + std::to_string(unitIds.size()) + " " + AdUnitTypeName(type) +
               " unit(s)");

@@ -36,6 +36,7 @@ class DesktopAds : public IAdsSdk, private DeferredPoster {
     explicit DesktopAds(DesktopAdsSettings settings = {});
 
     void Init(const std::string& appKey, bool locationEnabled) override;
+    void SetLocationEnabled(bool enabled) override;
     void LoadAdapters(AdUnitType type, const std::vector<std::string>& unitIds) override;
     void Load(AdUnitType type, const std::string& unitId, const AdRequest& request = {}) override;
     bool IsLoaded(AdUnitType type, const std::string& unitId) const override;

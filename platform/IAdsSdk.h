@@ -59,6 +59,8 @@ class IAdsSdk {
     // Starts the service with the application's key; `locationEnabled` allows location targeting (the
     // consent flag). `sdkInitialized` follows with the key; nothing loads before it.
     virtual void Init(const std::string& appKey, bool locationEnabled) = 0;
+    // Allows or stops location targeting from now on (the consent changed).
+    virtual void SetLocationEnabled(bool enabled) = 0;
     // Prepares the mediation adapters for these units.
     virtual void LoadAdapters(AdUnitType type, const std::vector<std::string>& unitIds) = 0;
     virtual void Load(AdUnitType type, const std::string& unitId, const AdRequest& request = {}) = 0;

@@ -10,6 +10,7 @@
 #include "content/art/IconArt.h"
 #include "content/art/Palette.h"
 #include "content/art/PanelArt.h"
+#include "content/scenes/AdRevive.h"
 #include "content/scenes/PointerEvents.h"
 #include "content/scenes/SceneKit.h"
 #include "core/anim/Animation_UI.h"
@@ -266,6 +267,7 @@ Managers BuildManagers() {
     // The ads wrapper lives for the process: the first "Main" makes it.
     if (GameObject::FindObjectsOfType<AdsCommunicator>(true).empty())
         GameObject::Create("AdsCommunicator")->AddComponent<AdsCommunicator>();
+    BuildProcessServices();
     GameObject::Create("UserHelpReward")->AddComponent<UserHelpReward>();
 
     // The in-run ability registry; its card panel is laid out by the abilities themselves.
@@ -497,6 +499,7 @@ void BuildFailPanel(Transform* canvas, const Managers& m, const Sprites& sprites
     Label("Label", balloon->transform(), kFill, "ONCE", 36);
     buttons->continueBalloon = balloon->gameObject();
 
+    BuildAdReviveButton(panel);
     MakeLeaveButtons(panel, buttons, "RESTART");
 }
 

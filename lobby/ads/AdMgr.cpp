@@ -1,5 +1,6 @@
 #include "lobby/ads/AdMgr.h"
 
+#include "clientlib/promo/CrossPromotion.h"
 #include "clientlib/tracking/ZorvanTracker.h"
 #include "engine/core/Log.h"
 #include "engine/storage/SecurePrefs.h"
@@ -24,5 +25,20 @@ void AdMgr::ShowRewardVideo(AdRewardCallback callBack, KeyState& keyState) {
             if (AnalyticsMgr* analytics = AnalyticsMgr::Instance())
                 analytics->analytics.LogEvent("ADs", "RV", unit, 1);
         },
-        keyState);
+        keyState, this);
+}
+
+void AdMgr::ShowInterstitialVideo() {
+    if (SecurePrefs::Default().GetBool("BuyNoAds", false)) return;
+    if (!Zorvan::CrossPromotion::isInterstitialShowable()) return;
+    AdsCommunicator* wrapper = AdsCommunicator::Instance();
+    if (!wrapper) {
+        Log::Error("AdMgr: no ads wrapper in the game; the interstitial is not shown");
+        return;
+    }
+    if (!wrapper->showInterstitial()) return;
+    Zorvan::CrossPromotion::reportShowInterstitial();
+    if (AnalyticsMgr* analytics = AnalyticsMgr::Instance())
+        analytics->analytics.LogEvent("ADs", "IS", wrapper->strInterstitialKey, 1);
+    if (tracker) tracker->triggerSeeAdsInterstitial();
 }

@@ -6,7 +6,13 @@
 // once it has been watched to the end the callback runs, followed by the tracker's ad-seen event and the
 // analytics event ("ADs", "RV", the unit id, 1). When the unit has no video ready, or there is no wrapper
 // (logged), the wrapper only asks for one: nothing runs and nothing is reported, so the caller's screen stays
-// as it was. Main thread only.
+// as it was. A video whose reward arrives after this front's scene has gone (the scene was loaded again)
+// runs nothing.
+//
+// ShowInterstitialVideo(): with ads bought off, or while the cross-promotion's pacing says not yet, nothing.
+// Otherwise the wrapper shows an interstitial when one is ready; only one that was shown is reported (the
+// pacing stamp, the analytics event ("ADs", "IS", the unit id, 1), the tracker's event): a mere request
+// burns no pacing interval. Main thread only.
 #pragma once
 
 #include "core/framework/Singleton.h"
@@ -22,4 +28,5 @@ class AdMgr : public Singleton<AdMgr> {
     // Told of every rewarded video watched to the end, after the callback (optional).
     Ref<Zorvan::Event::ZorvanTracker> tracker;
     void ShowRewardVideo(AdRewardCallback callBack, KeyState& keyState);
+    void ShowInterstitialVideo();
 };

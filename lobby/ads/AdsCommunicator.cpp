@@ -1,6 +1,7 @@
 #include "lobby/ads/AdsCommunicator.h"
 
 #include "engine/core/Log.h"
+#include "lobby/services/ServiceConsent.h"
 #include "platform/Platform.h"
 
 namespace {
@@ -13,9 +14,8 @@ void AdsCommunicator::Awake() {
     rv_clear.key = kRewardedVideoUnit;
     strInterstitialKey = kInterstitialUnit;
     IAdsSdk& ads = Platform::Ads();
-    // Location targeting needs the player's consent, which the in-house library asks for; until it does,
-    // the game never allows it.
-    ads.Init(rv_clear.key, false);
+    locationEnabled_ = ServiceConsent::Agreed();
+    ads.Init(rv_clear.key, locationEnabled_);
     ads.LoadAdapters(AdUnitType::RewardedVideo, {rv_clear.key});
     ads.LoadAdapters(AdUnitType::Interstitial, {strInterstitialKey});
     DontDestroyOnLoad(gameObject());
@@ -68,17 +68,26 @@ void AdsCommunicator::OnDisable() {
     connections_.clear();
 }
 
+void AdsCommunicator::Update() {
+    const bool agreed = ServiceConsent::Agreed();
+    if (agreed == locationEnabled_) return;
+    locationEnabled_ = agreed;
+    Platform::Ads().SetLocationEnabled(agreed);
+}
+
 KeyState* AdsCommunicator::Unit(const std::string& adUnitId) {
     return adUnitId == rv_clear.key ? &rv_clear : nullptr;
 }
 
-void AdsCommunicator::showVideo(AdRewardCallback callback, KeyState& keyState) {
+void AdsCommunicator::showVideo(AdRewardCallback callback, KeyState& keyState, Object* owner) {
     if (!keyState.isLoaded) {
         loadVideo(keyState);
         return;
     }
     keyState.isLoaded = false;
     videoCallback = std::move(callback);
+    videoOwner_ = owner;
+    hasOwner_ = owner != nullptr;
     Platform::Ads().Show(AdUnitType::RewardedVideo, keyState.key);
     Log::Info("show call!");
 }
@@ -93,13 +102,14 @@ bool AdsCommunicator::hasVideo(const std::string& key) const {
     return Platform::Ads().IsLoaded(AdUnitType::RewardedVideo, key);
 }
 
-void AdsCommunicator::showInterstitial() {
+bool AdsCommunicator::showInterstitial() {
     if (!isISLoaded) {
         loadInterstitial();
-        return;
+        return false;
     }
     isISLoaded = false;
     Platform::Ads().Show(AdUnitType::Interstitial, strInterstitialKey);
+    return true;
 }
 
 void AdsCommunicator::loadInterstitial() {
@@ -153,6 +163,13 @@ void AdsCommunicator::OnRewardedVideoReceivedRewardEvent(const std::string& adUn
               " amount:" + std::to_string(amount));
     AdRewardCallback callback = std::move(videoCallback);
     videoCallback = nullptr;
+    const bool ownerGone = hasOwner_ && !videoOwner_;
+    videoOwner_ = nullptr;
+    hasOwner_ = false;
+    if (ownerGone) {
+        Log::Info("OnRewardedVideoReceivedRewardEvent: the screen that asked is gone; the reward is dropped");
+        return;
+    }
     if (callback) callback();
 }
 

@@ -6,7 +6,11 @@
 // - showVideo(callback, unit): when the unit has no video ready it only asks for one (loadVideo) and the
 //   callback is dropped, never run. Otherwise it clears isLoaded, keeps the callback as the pending one
 //   (replacing an earlier one) and shows the video; the pending callback runs, once, when the service
-//   reports the reward (watched to the end). A video closed early runs nothing.
+//   reports the reward (watched to the end). A video closed early runs nothing. With an `owner`, a reward
+//   that arrives after the owner is gone (its scene was loaded again) is dropped, never run.
+// - showInterstitial() shows the interstitial when one is ready (true); otherwise it only asks for one.
+// - Location targeting follows the player's consent (ServiceConsent): given at start, and passed on each
+//   time the consent changes.
 // - Nothing is requested before the service reports that it is initialised; the first report asks for
 //   both units, later ones change nothing. A shown unit asks for its next ad at once.
 // - Every handler writes one debug line, its name and the unit id (or the error text).
@@ -32,12 +36,14 @@ class AdsCommunicator : public Singleton<AdsCommunicator> {
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void Update() override;
 
-    void showVideo(AdRewardCallback callback, KeyState& keyState);
+    void showVideo(AdRewardCallback callback, KeyState& keyState, Object* owner = nullptr);
     void loadVideo(KeyState& keyState);
     void LoadAllRewardVideos() { loadVideo(rv_clear); }
     bool hasVideo(const std::string& key) const;
-    void showInterstitial();
+    // Whether an interstitial was shown.
+    bool showInterstitial();
     void loadInterstitial();
     bool hasInsterstital() const;
 
@@ -60,5 +66,8 @@ class AdsCommunicator : public Singleton<AdsCommunicator> {
 
   private:
     KeyState* Unit(const std::string& adUnitId);
+    Ref<Object> videoOwner_;
+    bool hasOwner_ = false;
+    bool locationEnabled_ = false;
     std::vector<ScopedConnection> connections_;
 };

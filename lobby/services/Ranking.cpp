@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "core/anim/TweenNumberText.h"
 #include "engine/core/Log.h"
 #include "engine/storage/SecurePrefs.h"
 #include "engine/ui/Text.h"
@@ -50,11 +49,9 @@ void Ranking::SetRecord(int record, bool& isBest) {
     isBest = record > GetBestRecord();
     if (isBest) SetRecordToReaderboard(record);
     SecurePrefs& prefs = SecurePrefs::Default();
+    // The stored list is the truth: a label may still be counting or show something else.
     std::vector<int> scores;
-    for (int i = 0; i < kRecordCount; ++i) {
-        const UI::Text* label = records[static_cast<size_t>(i)];
-        scores.push_back(label ? TextNumber(label) : prefs.GetInt(RecordKey(i), 0));
-    }
+    for (int i = 0; i < kRecordCount; ++i) scores.push_back(prefs.GetInt(RecordKey(i), 0));
     scores.push_back(record);
     std::sort(scores.begin(), scores.end(), std::greater<int>());
     for (int i = 0; i < kRecordCount; ++i) {

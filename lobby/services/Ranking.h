@@ -5,9 +5,8 @@
 //   then, unless a sign-in has already succeeded in this process (isLoginSuccess), it signs in to the game
 //   services; a failed sign-in is tried again at the next scene start.
 // - SetRecord(record, isBest): isBest = record > stored "Record_0" (an equal score is not best); a best
-//   score is reported to the leaderboard (its outcome ignored). Then the five shown scores (read back as
-//   whole numbers; a label that is not one counts as 0, a missing label gives the stored score) and the new
-//   one are sorted, highest first, and the first five are shown, logged, stored under "Record_" + i and
+//   score is reported to the leaderboard (its outcome ignored). Then the five stored scores and the new one
+//   are sorted, highest first, and the first five are shown, logged, stored under "Record_" + i and
 //   saved.
 // - OnClickRankingButton shows `rankingPanel` and reports the best score again; OpenLeaderboard opens the
 //   leaderboard screen.

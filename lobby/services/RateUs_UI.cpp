@@ -1,13 +1,13 @@
 #include "lobby/services/RateUs_UI.h"
 
-#include "platform/Platform.h"
+#include "lobby/services/WebLink.h"
 
 void RateUs_UI::Awake() {
     url = androidUrl;
 }
 
 void RateUs_UI::YesButtonClicked() {
-    Platform::Device().OpenURL(url);
+    WebLink::Open(url);
     if (rateUsPanel) rateUsPanel->SetActive(false);
 }
 

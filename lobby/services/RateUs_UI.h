@@ -1,5 +1,5 @@
 // RateUs_UI: the rate-us prompt, shown once by the stage flow. Yes opens the game's store page with the
-// system (Platform::Device().OpenURL) and hides the prompt; No only hides it. `url` is `androidUrl` from
+// system (WebLink: https only) and hides the prompt; No only hides it. `url` is `androidUrl` from
 // creation on. Main thread only.
 #pragma once
 

@@ -19,6 +19,9 @@ class RecordingAds : public IAdsSdk, public CallLog {
     void Init(const std::string& appKey, bool locationEnabled) override {
         Record("Init", {appKey, locationEnabled ? "true" : "false"});
     }
+    void SetLocationEnabled(bool enabled) override {
+        Record("SetLocationEnabled", {enabled ? "true" : "false"});
+    }
     void LoadAdapters(AdUnitType type, const std::vector<std::string>& unitIds) override {
         std::vector<std::string> args{AdUnitTypeName(type)};
         args.insert(args.end(), unitIds.begin(), unitIds.end());

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "clientlib/http/Config.h"
+#include "clientlib/promo/CrossPromotion.h"
+#include "clientlib/promo/Interstitial.h"
 #include "clientlib/tracking/TrackingEventBridge.h"
 #include "clientlib/tracking/ZorvanTracker.h"
 #include "engine/net/HttpClient.h"
@@ -37,9 +39,26 @@ class AdMgrTest : public HeadlessFixture {
     void Show() {
         front->ShowRewardVideo([this] { ++rewards; }, wrapper->rv_clear);
     }
+    void LoadInterstitial() {
+        ads->SetLoaded(AdUnitType::Interstitial, wrapper->strInterstitialKey);
+        ads->interstitial.loaded.Raise(wrapper->strInterstitialKey);
+    }
+    Zorvan::Interstitial* MakePacing(int interval) {
+        auto* controller = MakeWith<Zorvan::CrossPromotion>("CrossPromotion");
+        auto* pacing = MakeWith<Zorvan::Interstitial>("Interstitial");
+        pacing->interval = interval;
+        controller->interstitial = pacing;
+        Zorvan::CrossPromotion::instance = controller;
+        return pacing;
+    }
     size_t AdEvents() const {
         size_t n = 0;
         for (const AnalyticsEvent& e : analytics->events) n += e.category == "ADs" ? 1 : 0;
+        return n;
+    }
+    size_t Events(const char* action) const {
+        size_t n = 0;
+        for (const AnalyticsEvent& e : analytics->events) n += e.action == action ? 1 : 0;
         return n;
     }
 
@@ -113,6 +132,102 @@ TEST_F(AdMgrTest, AWatchedVideoIsReportedToTheBackEndByItsTracker) {
     Zorvan::Config::Apply({});
     EXPECT_EQ(rewards, 1);
     EXPECT_EQ(server.targets(), std::vector<std::string>{"/v3/l/7/u/ad/r"});
+}
+
+TEST_F(AdMgrTest, ARewardArrivingAfterTheSceneWentIsDropped) {
+    Load();
+    front->ShowRewardVideo([this] { ++rewards; }, wrapper->rv_clear);
+    ASSERT_EQ(ads->Count("Show"), 1u);
+    // The scene that asked goes (its front with it) while the video plays; the wrapper stays.
+    Destroy(front->gameObject());
+    Step();
+    ads->rewardReceived.Raise(wrapper->rv_clear.key, "reward", 1.f);
+    EXPECT_EQ(rewards, 0);
+    EXPECT_EQ(Events("RV"), 0u) << "a dropped reward is not reported either";
+
+    // The next scene's front works as before.
+    front = MakeWith<AdMgr>("AdMgr");
+    Load();
+    front->ShowRewardVideo([this] { ++rewards; }, wrapper->rv_clear);
+    ads->rewardReceived.Raise(wrapper->rv_clear.key, "reward", 1.f);
+    EXPECT_EQ(rewards, 1);
+}
+
+TEST_F(AdMgrTest, OnlyAShownInterstitialIsReportedAndStartsThePacing) {
+    Zorvan::Interstitial* pacing = MakePacing(60);
+    pacing->lastShowTimeSec = -1000.f;  // long ago: showable now
+
+    front->ShowInterstitialVideo();  // none ready: only a request
+    EXPECT_EQ(ads->Count("Show"), 0u);
+    EXPECT_EQ(ads->Count("Load"), 1u);
+    EXPECT_EQ(Events("IS"), 0u);
+    EXPECT_TRUE(Zorvan::CrossPromotion::isInterstitialShowable()) << "a request burns no pacing interval";
+
+    LoadInterstitial();
+    front->ShowInterstitialVideo();
+    EXPECT_EQ(ads->Count("Show"), 1u);
+    EXPECT_EQ(Events("IS"), 1u);
+    EXPECT_FALSE(Zorvan::CrossPromotion::isInterstitialShowable());
+
+    LoadInterstitial();
+    front->ShowInterstitialVideo();  // within the interval: nothing
+    EXPECT_EQ(ads->Count("Show"), 1u);
+    Advance(61.f, 0.5f);
+    front->ShowInterstitialVideo();
+    EXPECT_EQ(ads->Count("Show"), 2u);
+    EXPECT_EQ(Events("IS"), 2u);
+    Zorvan::CrossPromotion::instance = nullptr;
+}
+
+TEST_F(AdMgrTest, NoPacingControllerShowsNoInterstitial) {
+    LoadInterstitial();
+    front->ShowInterstitialVideo();
+    EXPECT_EQ(ads->Count("Show"), 0u);
+    EXPECT_EQ(Events("IS"), 0u);
+}
+
+TEST_F(AdMgrTest, LocationTargetingFollowsTheConsent) {
+    Destroy(wrapper->gameObject());
+    Step();
+    struct Case {
+        const char* name;
+        int stored;  // -1: no choice yet
+        const char* atStart;
+    };
+    const Case cases[] = {
+        {"before any choice", -1, "false"},
+        {"refused", 0, "false"},
+        {"agreed", 1, "true"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ads = &Platform::Use<RecordingAds>();
+        SettingsStore& store = SettingsStore::Default();
+        store.DeleteKey(Zorvan::CrossPromotion::PREF_AGREEMENT);
+        if (c.stored >= 0) store.SetInt(Zorvan::CrossPromotion::PREF_AGREEMENT, c.stored);
+        GameObject* go = MakeObject("AdsCommunicator");
+        go->AddComponent<AdsCommunicator>();
+        ASSERT_NE(ads->Last("Init"), nullptr);
+        EXPECT_EQ(ads->Last("Init")->args[1], c.atStart);
+        Step();
+        EXPECT_EQ(ads->Count("SetLocationEnabled"), 0u) << "nothing changed";
+        Destroy(go);
+        Step();
+    }
+}
+
+TEST_F(AdMgrTest, AChangedConsentReachesTheAdsService) {
+    Step();
+    SettingsStore::Default().SetInt(Zorvan::CrossPromotion::PREF_AGREEMENT, 1);
+    Step();
+    ASSERT_EQ(ads->Count("SetLocationEnabled"), 1u);
+    EXPECT_EQ(ads->Last("SetLocationEnabled")->args[0], "true");
+    Step();
+    EXPECT_EQ(ads->Count("SetLocationEnabled"), 1u) << "told once per change";
+    SettingsStore::Default().SetInt(Zorvan::CrossPromotion::PREF_AGREEMENT, 0);
+    Step();
+    ASSERT_EQ(ads->Count("SetLocationEnabled"), 2u);
+    EXPECT_EQ(ads->Last("SetLocationEnabled")->args[0], "false");
 }
 
 }  // namespace

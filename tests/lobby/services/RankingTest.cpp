@@ -63,6 +63,30 @@ TEST_F(RankingTest, SetRecordKeepsTheFiveBestAndReportsOnlyANewBest) {
     }
 }
 
+TEST_F(RankingTest, TheRecordsAreReadFromTheStoreNotFromWhatTheLabelsShow) {
+    struct Case {
+        const char* name;
+        std::string shown;  // every label
+    };
+    const Case cases[] = {
+        {"a label still counting", "12"},
+        {"a label that is not a number", "NEW!"},
+        {"an empty label", ""},
+        {"a label above every stored score", "99999"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Platform::Use<RecordingGameServices>();
+        Ranking* ranking = MakeRanking({900, 700, 500, 300, 100});
+        for (auto& label : ranking->records) label->text = c.shown;
+        bool best = true;
+        ranking->SetRecord(600, best);
+        EXPECT_FALSE(best);
+        EXPECT_EQ(Stored(), (std::vector<int>{900, 700, 600, 500, 300}));
+        EXPECT_EQ(ranking->records[2]->text, "600");
+    }
+}
+
 TEST_F(RankingTest, SignsInOncePerProcess) {
     Ranking::isLoginSuccess = false;
     auto& services = Platform::Use<RecordingGameServices>();
