@@ -28,6 +28,8 @@ void MyPlane::Awake() {
 
 void MyPlane::OnEnable() {
     alive_ = true;
+    // The hole this life digs is fixed when it is launched.
+    holeRange_ = GetExplosionRange();
     StartRoutine(Search());
     StartRoutine(NoDamage());
     StartRoutine(LifeTime());
@@ -98,7 +100,7 @@ std::array<Vector2, 3> MyPlane::GetEnemyLeftCenterRight() const {
 void MyPlane::DestructibleCollision(Destructible* piece) {
     if (!piece || !alive_ || !piece->IsNotDestroyPoints(GetEnemyLeftCenterRight())) return;
     Vector2 c = c2d ? Vector2(c2d->bounds().center) : Vector2(transform()->position());
-    const float range = GetExplosionRange();
+    const float range = holeRange_;
     bool found = false;
     for (Collider2D* hit : Physics2D::OverlapCircleAll(c, range)) {
         auto* near = hit->GetComponent<Destructible>();

@@ -55,7 +55,7 @@ class MyPlane : public Component {
     void SlowSpeed(float ratio);
     void RecoverSpeed() { moveSpeed = originMoveSpeed; }
     // The crash hole's radius: explosionRange scaled by the MyPlane ability's value, or explosionRange
-    // itself when the ability is not held.
+    // itself when the ability is not held. A plane digs with the radius it had when it was launched.
     float GetExplosionRange() const;
     std::array<Vector2, 3> GetEnemyLeftCenterRight() const;
     void DestructibleCollision(Destructible* piece);
@@ -66,5 +66,6 @@ class MyPlane : public Component {
     Routine LifeTime();
 
     bool alive_ = false;
+    float holeRange_ = 0.f;
     ScopedConnection clearConnection_;
 };

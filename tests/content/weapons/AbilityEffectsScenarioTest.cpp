@@ -27,8 +27,10 @@
 #include "weapons/base/ShooterEquipment.h"
 #include "weapons/base/ShooterEquipmentMgr.h"
 #include "weapons/missiles/AbilityMissile.h"
+#include "world/enemies/EnemyPlanet.h"
 #include "world/planes/Enemy.h"
 #include "world/planes/MyPlane.h"
+#include "world/planet/Destructible.h"
 #include "world/planet/PlayContext.h"
 #include "world/spawn/EnemyMgr.h"
 
@@ -120,6 +122,35 @@ class AbilityEffectsScenarioTest : public ContentFixture {
         const auto& pools = PoolMgr::Instance()->PoolDic();
         auto it = pools.find(name);
         return it != pools.end() && it->second;
+    }
+
+    // The player lets every turn pass, so that the world goes on.
+    static void PassTurn() {
+        CoolTime_UI* gauge = CannonAim::Instance() ? CannonAim::Instance()->coolTime.get() : nullptr;
+        if (gauge && gauge->isMyTurn) gauge->FinishMyTurn();
+    }
+
+    // The first live enemy planet of the wave, once one has warped in.
+    EnemyPlanet* FirstPlanet() {
+        EnemyPlanet* found = nullptr;
+        StepUntil(
+            [&] {
+                PassTurn();
+                for (const Ref<EnemyPlanet>& p : EnemyMgr::Instance()->enemyPlanets)
+                    if (p && p->gameObject()->activeInHierarchy() && !p->destructibles.empty())
+                        found = p.get();
+                return found != nullptr;
+            },
+            20.f, kDt);
+        return found;
+    }
+
+    static int Solid(EnemyPlanet* planet) {
+        int n = 0;
+        for (const auto& piece : planet->destructibles)
+            if (piece)
+                for (const Color32& c : piece->colorArr) n += c.IsClear() ? 0 : 1;
+        return n;
     }
 
     ShooterEquipmentMgr* loadout = nullptr;
@@ -358,6 +389,31 @@ TEST_F(AbilityEffectsScenarioTest, EveryAbilityDoesWhatItsCardSays) {
         ASSERT_NO_FATAL_FAILURE(StartRun());
         A a = ability;
         check(*this, [this, a] { return Pick(a); });
+    }
+}
+
+// The helpers an ability releases fight on the real scene: a pet where a plane fell shoots holes into the
+// nearest enemy planet, and an ally plane flies into one and digs.
+TEST_F(AbilityEffectsScenarioTest, PetsAndAllyPlanesDigIntoTheEnemyPlanetsInPlay) {
+    for (AbilityFileName ability : {AbilityFileName::Pet_1, AbilityFileName::MyPlane}) {
+        SCOPED_TRACE(AbilityFileNameText(ability));
+        ASSERT_NO_FATAL_FAILURE(StartRun());
+        EnemyPlanet* planet = FirstPlanet();
+        ASSERT_NE(planet, nullptr);
+        Pick(ability);
+        Enemy* plane = Plane();
+        Vector2 near = Vector2(planet->transform()->position()) + Vector2{0.f, 2.f};
+        plane->transform()->SetPosition(near);
+        plane->transform()->SetRotation(180.f);
+        const int before = Solid(planet);
+        plane->Hit();
+        EXPECT_TRUE(StepUntil(
+            [&] {
+                PassTurn();
+                return !planet->gameObject()->activeInHierarchy() || Solid(planet) < before;
+            },
+            10.f, kDt))
+            << "the enemy planet is dug into";
     }
 }
 
