@@ -6,11 +6,15 @@
 #include "content/art/Palette.h"
 #include "content/prefabs/Prefabs.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "world/endless/InfinityBossMoveCtrl.h"
 #include "world/endless/SlowAirplane_Infinity.h"
 #include "world/endless/Warning_Infinity.h"
 #include "world/planes/Enemy.h"
+#include "world/planet/DestroyPlanet.h"
+#include "world/planet/Planet.h"
 
 namespace Prefabs {
 
@@ -38,7 +42,45 @@ Template SlowVariant(const char* name, const Template& base) {
                     }};
 }
 
+// The boss: a boss planet of the stages that homes in slowly on the player's planet.
+struct BossTuning {
+    const char* base = "Prefabs/EnemyPlanets/Big_Default_Bose";
+    float moveSpeed = 0.45f;
+    float rotSpeed = 35.f;
+    float explosionRange = 1.1f;
+};
+const BossTuning kBoss{};
+
+void BuildBoss(GameObject& go, const Template& base) {
+    base.build(go);
+    auto* body = go.AddComponent<Rigidbody2D>();
+    body->bodyType = RigidbodyType2D::Kinematic;
+    body->gravityScale = 0.f;
+    auto* move = go.AddComponent<InfinityBossMoveCtrl>();
+    move->r2d = body;
+    move->moveSpeed = kBoss.moveSpeed;
+    move->rotSpeed = kBoss.rotSpeed;
+    move->explosionRange = kBoss.explosionRange;
+    move->explosionEffect = PlanetExplosion();
+    move->destroyPlanet = go.GetComponent<DestroyPlanet>();
+    if (auto* planet = go.GetComponent<Planet>(); planet && !planet->destructibles.empty()) {
+        move->skinDestructible = planet->destructibles.front();
+        move->planet = planet->destructibles.back();
+    }
+}
+
 }  // namespace
+
+Template EndlessBoss() {
+    static const Template tpl = [] {
+        const Template* base = Resources::Load(kBoss.base);
+        Template copy = base ? *base : Template{};
+        return Template{.name = "EndlessBoss", .build = [copy](GameObject& go) {
+                            if (copy.build) BuildBoss(go, copy);
+                        }};
+    }();
+    return tpl;
+}
 
 Template EndlessWarning() {
     static const Template tpl = [] {
@@ -71,6 +113,7 @@ Template ZMovingPlaneSlow() {
 
 void RegisterEndlessPrefabs() {
     Resources::Register("Prefabs/Endless/Warning", EndlessWarning());
+    Resources::Register("Prefabs/Endless/Boss", EndlessBoss());
     Resources::Register("Prefabs/Endless/DefaultPlane_Slow", DefaultPlaneSlow());
     Resources::Register("Prefabs/Endless/StraightPlane_Slow", StraightPlaneSlow());
     Resources::Register("Prefabs/Endless/ZMovingPlane_Slow", ZMovingPlaneSlow());

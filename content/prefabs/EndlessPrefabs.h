@@ -1,5 +1,6 @@
 // EndlessPrefabs: the templates of the endless mode, built on the numbered stages' planes.
 //   "Prefabs/Endless/Warning"                         the warning marker before a squad or a boss
+//   "Prefabs/Endless/Boss"                            the endless boss: a stage boss planet that homes in
 //   "Prefabs/Endless/DefaultPlane_Slow", "StraightPlane_Slow", "ZMovingPlane_Slow"
 //                                                     the slow variants: slower, and they slow the
 //                                                     player's planet when they touch it
@@ -10,6 +11,7 @@
 namespace Prefabs {
 
 Template EndlessWarning();
+Template EndlessBoss();
 Template DefaultPlaneSlow();
 Template StraightPlaneSlow();
 Template ZMovingPlaneSlow();

@@ -8,8 +8,10 @@
 #include "content/prefabs/EndlessPrefabs.h"
 #include "content/prefabs/Prefabs.h"
 #include "core/turn/CannonAim.h"
+#include "core/turn/VirtualJoystickCtrl.h"
 #include "engine/core/GameObject.h"
 #include "weapons/abilities/Shield.h"
+#include "world/endless/PlanetMove_Infinity.h"
 #include "world/endless/SpawnMgr_Infinity.h"
 
 namespace Scenes {
@@ -50,7 +52,13 @@ const SettingInfoPerLevel kLevels[] = {
 };
 
 const char* const kObstacles[] = {"Prefabs/EnemyPlanets/Small_Default"};
-constexpr const char* kBoss = "Prefabs/EnemyPlanets/Big_Default_Bose";
+
+// The player's planet drifts under the joystick and spins slowly, sweeping its turrets' fire round.
+struct MoverTuning {
+    float moveSpeed = 3.f;
+    float rotSpeed = 12.f;
+};
+const MoverTuning kMover{};
 
 template <size_t N>
 Transform* Group(Transform* root, const char* name, const Vector2 (&points)[N], bool aimed) {
@@ -74,10 +82,22 @@ void SetTemplates(SpawnMgr_Infinity* m) {
     m->defaultEnemyPref_slow = Prefabs::DefaultPlaneSlow();
     m->straightEnemyPref_slow = Prefabs::StraightPlaneSlow();
     m->zMovingPlanePref_slow = Prefabs::ZMovingPlaneSlow();
-    if (const Template* boss = Resources::Load(kBoss)) m->boss_1_pref = *boss;
+    m->boss_1_pref = Prefabs::EndlessBoss();
     for (const char* path : kObstacles)
         if (const Template* t = Resources::Load(path))
             m->enemySpawnInfoes.push_back(EnemySpawnInfo{.pref = *t});
+}
+
+void BuildPlanetMover() {
+    auto* aim = GameObject::FindObjectOfType<CannonAim>(true);
+    if (!aim) return;
+    Transform* root = aim->transform()->root();
+    auto* mover = root->gameObject()->AddComponent<PlanetMove_Infinity>();
+    mover->target = root;
+    mover->rotTarget = root->Find("Skin");
+    mover->joystickCtrl = GameObject::FindObjectOfType<VirtualJoystickCtrl>(true);
+    mover->moveSpeed = kMover.moveSpeed;
+    mover->rotSpeed = kMover.rotSpeed;
 }
 
 }  // namespace
@@ -94,6 +114,7 @@ void BuildEndlessSpawner() {
     m->bossSpawnPointsTr = Group(root, "BossSpawnPoints", kBossPoints, false);
     // The player's shield hangs under the planet; while its object is active the shield is up.
     if (auto* shield = GameObject::FindObjectOfType<Shield>(true)) m->shield = shield->gameObject();
+    BuildPlanetMover();
 }
 
 }  // namespace Scenes

@@ -1,9 +1,11 @@
 // An endless run on the real "Main": the loadout fires by itself, the levels climb every 20 s, default
 // planes and squads of both line kinds come from their pools, obstacles and the boss arrive, kills score,
-// and when the player's planet dies the result panel shows; nothing is launched after that.
+// the boss homes in and can be shot down, and when the player's planet dies the result panel shows;
+// nothing is launched after that.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 
 #include "content/Content.h"
@@ -60,18 +62,24 @@ TEST_F(EndlessRunScenarioTest, LevelsClimbSquadsComeAndThePlanetsDeathShowsTheRe
     EXPECT_GT(score->numOfPlanesDestroyed, 0) << "the loadout fires by itself and kills planes";
 
     // Sampled every frame: planes of each squad kind out in the field at some moment.
-    int mostStraight = 0, mostWeaving = 0;
+    int mostStraight = 0, mostWeaving = 0, mostHazards = 0;
     const bool ended = StepUntil(
         [&] {
             mostStraight = std::max(mostStraight, Out("StraightMovingAirplanePool"));
             mostWeaving = std::max(mostWeaving, Out("ZMovingPool"));
+            mostHazards = std::max(mostHazards, spawner->LiveHazardCount());
             return ResultShown();
         },
         900.f);
     ASSERT_TRUE(ended) << "the player's planet dies in the end";
     EXPECT_GT(mostWeaving, 0) << "weaving lines came";
     EXPECT_GE(mostStraight, 5) << "straight lines, fans or spirals came";
+    EXPECT_GT(mostHazards, 0) << "obstacles and bosses came";
+    EXPECT_GT(score->numOfBossDestroyed, 0) << "the homing boss comes into the turrets' fire";
     EXPECT_GT(score->GetTotalScore(), 0);
+    std::printf("endless run: level %d, planes %d, obstacles %d, bosses %d, bonus %d, hazards %d\n",
+                score->GetLevel(), score->numOfPlanesDestroyed, score->numOfObstacleDestroyed,
+                score->numOfBossDestroyed, score->GetTimeBonus(), mostHazards);
     Advance(0.5f);
     EXPECT_FALSE(spawner->IsRunning()) << "the end of play stops the spawner";
     const int out = Out("DefaultEnemyPool") + Out("StraightMovingAirplanePool") + Out("ZMovingPool");

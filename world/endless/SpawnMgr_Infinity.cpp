@@ -72,6 +72,11 @@ void SpawnMgr_Infinity::Start() {
     Wire();
 }
 
+void SpawnMgr_Infinity::OnDestroy() {
+    // Going with the scene: what goes with it drops nothing.
+    running_ = false;
+}
+
 void SpawnMgr_Infinity::Wire() {
     if (wired_) return;
     ButtonClick_UI* buttons = ButtonClick_UI::Instance();

@@ -140,6 +140,7 @@ class SpawnMgr_Infinity : public Singleton<SpawnMgr_Infinity> {
 
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
 
     void Init();
     bool IsRunning() const { return running_; }

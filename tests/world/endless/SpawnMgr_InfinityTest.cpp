@@ -13,8 +13,11 @@
 #include "core/endless/ScoreMgr_Infinity.h"
 #include "core/framework/PoolMgr.h"
 #include "core/stage/ButtonClick_UI.h"
+#include "engine/render/Camera.h"
 #include "tests/core/fixtures/StageTestHelpers.h"
 #include "tests/support/HeadlessFixture.h"
+#include "world/endless/InfinityBossMoveCtrl.h"
+#include "world/endless/PlanetMove_Infinity.h"
 #include "world/planes/Enemy.h"
 #include "world/planet/DestroyPlanet.h"
 #include "world/planet/Planet.h"
@@ -286,6 +289,69 @@ TEST_F(SpawnMgrInfinityTest, NothingLaunchesAfterTheEndAndANewRunStartsAfreshOnT
     EXPECT_EQ(mgr->obstacleSpawnPoints.size(), 2u);
     Advance(1.f);
     EXPECT_GT(Count("Default"), 0);
+}
+
+// --- The boss ----------------------------------------------------------------------------------------------
+
+TEST_F(SpawnMgrInfinityTest, BossTurnsTowardsTheTargetFasterTheMoreItLiesToItsSide) {
+    struct Case {
+        Vector2 target;
+        float rate;
+    };
+    // The boss at the origin facing up, gain 40.
+    const Case cases[] = {
+        {{0.f, 5.f}, 0.f}, {{5.f, 0.f}, -40.f}, {{-5.f, 0.f}, 40.f}, {{3.f, 3.f}, -28.284f}};
+    for (const Case& c : cases)
+        EXPECT_NEAR(InfinityBossMoveCtrl::TurnRate({0.f, 0.f}, {0.f, 1.f}, c.target, 40.f), c.rate, 1e-3f);
+}
+
+TEST_F(SpawnMgrInfinityTest, ABossGoneDuringTheRunLeavesAnItemAndNoneAfterTheEnd) {
+    mgr->items = {{Template{.name = "Item", .build = [](GameObject&) {}}, 1.f}};
+    StartRun();
+    auto boss = [this] {
+        GameObject* go = MakeObject("Boss");
+        go->transform()->SetPosition({1.f, 2.f, 0.f});
+        go->AddComponent<InfinityBossMoveCtrl>();
+        return go;
+    };
+    Destroy(boss());
+    Step();
+    GameObject* item = GameObject::Find("Item");
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(Vector2(item->transform()->position()), Vector2(1.f, 2.f));
+    Destroy(item);
+    GameObject* late = boss();
+    EndRun();
+    Destroy(late);
+    Step();
+    EXPECT_EQ(GameObject::Find("Item"), nullptr);
+}
+
+// --- The planet mover --------------------------------------------------------------------------------------
+
+TEST_F(SpawnMgrInfinityTest, TheMoverKeepsEachAxisOfAStepOnlyInsideTheView) {
+    GameObject* cam = MakeObject("Main Camera");
+    cam->tag = "MainCamera";
+    auto* camera = cam->AddComponent<Camera>();
+    camera->orthographicSize = 5.f;
+    const float halfWidth = 5.f * camera->aspect();
+    struct Case {
+        Vector2 at;
+        Vector2 step;
+        Vector2 kept;
+    };
+    const Case cases[] = {
+        {{0.f, 0.f}, {1.f, 1.f}, {1.f, 1.f}},
+        {{0.f, 4.8f}, {0.f, 0.5f}, {0.f, 0.f}},                      // over the top edge
+        {{halfWidth - 0.1f, 4.8f}, {0.5f, 0.5f}, {0.f, 0.f}},        // the corner: both axes stop
+        {{halfWidth - 0.1f, 0.f}, {0.5f, -0.5f}, {0.f, -0.5f}},      // slides down the right edge
+        {{-halfWidth + 0.1f, -4.8f}, {0.05f, -0.5f}, {0.05f, 0.f}},  // slides along the bottom
+    };
+    for (const Case& c : cases) {
+        Vector2 kept = PlanetMove_Infinity::ClampStep(c.at, c.step);
+        EXPECT_NEAR(kept.x, c.kept.x, 1e-4f) << c.at.x << "," << c.at.y;
+        EXPECT_NEAR(kept.y, c.kept.y, 1e-4f) << c.at.x << "," << c.at.y;
+    }
 }
 
 }  // namespace
