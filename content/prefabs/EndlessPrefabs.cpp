@@ -1,15 +1,18 @@
 #include "content/prefabs/EndlessPrefabs.h"
 
+#include <functional>
 #include <memory>
 
 #include "content/art/EffectArt.h"
 #include "content/art/Palette.h"
 #include "content/prefabs/Prefabs.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "world/endless/InfinityBossMoveCtrl.h"
+#include "world/endless/Pickups_Infinity.h"
 #include "world/endless/SlowAirplane_Infinity.h"
 #include "world/endless/Warning_Infinity.h"
 #include "world/planes/Enemy.h"
@@ -69,7 +72,55 @@ void BuildBoss(GameObject& go, const Template& base) {
     }
 }
 
+// The pickups: a coloured orb each, caught by flying the planet into it.
+struct PickupLook {
+    int texels = 48;
+    float size = 0.55f;
+    float colliderRadius = 0.3f;
+    int sortingOrder = 40;
+};
+const PickupLook kPickup{};
+
+template <class P>
+Template PickupTemplate(const char* name, Color32 color, std::function<void(P&)> tune) {
+    auto sprite = Sprite::Create(EffectArt::Dot(kPickup.texels, color),
+                                 static_cast<float>(kPickup.texels) / kPickup.size);
+    return Template{.name = name, .build = [sprite, tune](GameObject& go) {
+                        auto* sr = go.AddComponent<SpriteRenderer>();
+                        sr->sprite = sprite;
+                        sr->sortingOrder = kPickup.sortingOrder;
+                        auto* body = go.AddComponent<Rigidbody2D>();
+                        body->bodyType = RigidbodyType2D::Kinematic;
+                        body->gravityScale = 0.f;
+                        auto* collider = go.AddComponent<CircleCollider2D>();
+                        collider->isTrigger = true;
+                        collider->radius = kPickup.colliderRadius;
+                        tune(*go.AddComponent<P>());
+                    }};
+}
+
 }  // namespace
+
+Template RecoveryPickup() {
+    static const Template tpl =
+        PickupTemplate<Recovery_Infinity>("Recovery_Infinity", Palette::Lime, [](Recovery_Infinity&) {});
+    return tpl;
+}
+
+Template ShieldPickup() {
+    static const Template tpl = PickupTemplate<Shield_Infinity>(
+        "Shield_Infinity", Palette::Cyan, [](Shield_Infinity& p) { p.shieldTime = 6.f; });
+    return tpl;
+}
+
+Template BoosterPickup() {
+    static const Template tpl =
+        PickupTemplate<Booster_Infinity>("Booster_Infinity", Palette::Orange, [](Booster_Infinity& p) {
+            p.value = 2.f;
+            p.time = 6.f;
+        });
+    return tpl;
+}
 
 Template EndlessBoss() {
     static const Template tpl = [] {
@@ -114,6 +165,9 @@ Template ZMovingPlaneSlow() {
 void RegisterEndlessPrefabs() {
     Resources::Register("Prefabs/Endless/Warning", EndlessWarning());
     Resources::Register("Prefabs/Endless/Boss", EndlessBoss());
+    Resources::Register("Prefabs/Endless/Recovery_Infinity", RecoveryPickup());
+    Resources::Register("Prefabs/Endless/Shield_Infinity", ShieldPickup());
+    Resources::Register("Prefabs/Endless/Booster_Infinity", BoosterPickup());
     Resources::Register("Prefabs/Endless/DefaultPlane_Slow", DefaultPlaneSlow());
     Resources::Register("Prefabs/Endless/StraightPlane_Slow", StraightPlaneSlow());
     Resources::Register("Prefabs/Endless/ZMovingPlane_Slow", ZMovingPlaneSlow());

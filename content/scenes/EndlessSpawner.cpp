@@ -83,6 +83,9 @@ void SetTemplates(SpawnMgr_Infinity* m) {
     m->straightEnemyPref_slow = Prefabs::StraightPlaneSlow();
     m->zMovingPlanePref_slow = Prefabs::ZMovingPlaneSlow();
     m->boss_1_pref = Prefabs::EndlessBoss();
+    // Repairs come most often; the shield and the booster are the rarer prizes.
+    m->items = {
+        {Prefabs::RecoveryPickup(), 2.f}, {Prefabs::ShieldPickup(), 1.f}, {Prefabs::BoosterPickup(), 1.f}};
     for (const char* path : kObstacles)
         if (const Template* t = Resources::Load(path))
             m->enemySpawnInfoes.push_back(EnemySpawnInfo{.pref = *t});
