@@ -1,6 +1,7 @@
 #include "content/prefabs/Prefabs.h"
 
 #include "content/prefabs/DirectFireShooters.h"
+#include "content/prefabs/EndlessPrefabs.h"
 #include "content/prefabs/InstalledShooters.h"
 
 namespace Prefabs {
@@ -15,6 +16,7 @@ void Register() {
     RegisterDirectFireShooters();
     RegisterMotionShooters();
     RegisterAbilityPrefabs();
+    RegisterEndlessPrefabs();
 }
 
 }  // namespace Prefabs

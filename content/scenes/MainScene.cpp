@@ -7,6 +7,7 @@
 #include "content/scenes/Backgrounds.h"
 #include "content/scenes/DevTools.h"
 #include "content/scenes/DragonPower.h"
+#include "content/scenes/EndlessSpawner.h"
 #include "content/scenes/EnemySpawner.h"
 #include "content/scenes/Hangar.h"
 #include "content/scenes/HangarScreens.h"
@@ -70,6 +71,7 @@ void BuildMain() {
     BuildSkinRow();
     BuildPassivePanel();
     BuildEnemySpawner();
+    BuildEndlessSpawner();
     BuildBosePlaneSpawn();
     BuildLobbyPanels();
     BuildFieldBackdrop();

@@ -1,0 +1,91 @@
+// An endless run on the real "Main": the loadout fires by itself, the levels climb every 20 s, default
+// planes and squads of both line kinds come from their pools, obstacles and the boss arrive, kills score,
+// the boss homes in and can be shot down, and when the player's planet dies the result panel shows;
+// nothing is launched after that.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "content/Content.h"
+#include "core/endless/InfinityModeMgr.h"
+#include "core/endless/ScoreMgr_Infinity.h"
+#include "core/framework/PoolMgr.h"
+#include "core/stage/ButtonClick_UI.h"
+#include "engine/core/Core.h"
+#include "tests/content/ContentFixture.h"
+#include "world/endless/SpawnMgr_Infinity.h"
+
+namespace {
+
+class EndlessRunScenarioTest : public ContentFixture {
+  protected:
+    void SetUp() override {
+        ContentFixture::SetUp();
+        LoadMainAsReturningPlayer();
+        Step();
+    }
+    void TearDown() override {
+        StageMgr::continueNum = 0;
+        ContentFixture::TearDown();
+    }
+
+    static void StartEndless() {
+        InfinityModeMgr::Instance()->SetInfinityMode(true);
+        ButtonClick_UI::Instance()->InfinityModeStartButtonClicked();
+    }
+    // Copies of the pool out in the field now.
+    static int Out(const char* pool) {
+        PoolMgr* pools = PoolMgr::Instance();
+        auto it = pools->PoolDic().find(pool);
+        return it == pools->PoolDic().end() || !it->second ? 0 : it->second->UsingPoolCnt();
+    }
+    static bool ResultShown() {
+        GameObject* panel = GameObject::Find("Canvas/ResultPanel_Infinit");
+        return panel && panel->activeInHierarchy();
+    }
+};
+
+TEST_F(EndlessRunScenarioTest, LevelsClimbSquadsComeAndThePlanetsDeathShowsTheResult) {
+    StartEndless();
+    SpawnMgr_Infinity* spawner = SpawnMgr_Infinity::Instance();
+    ScoreMgr_Infinity* score = ScoreMgr_Infinity::Instance();
+    ASSERT_NE(spawner, nullptr);
+    ASSERT_NE(score, nullptr);
+    Step();
+    EXPECT_TRUE(spawner->IsRunning());
+    EXPECT_EQ(score->maxLevel, static_cast<int>(spawner->settingInfoes.size()));
+
+    Advance(61.f);
+    EXPECT_GE(score->GetLevel(), 3) << "a level every 20 s";
+    EXPECT_GT(score->numOfPlanesDestroyed, 0) << "the loadout fires by itself and kills planes";
+
+    // Sampled every frame: planes of each squad kind out in the field at some moment.
+    int mostStraight = 0, mostWeaving = 0, mostHazards = 0;
+    const bool ended = StepUntil(
+        [&] {
+            mostStraight = std::max(mostStraight, Out("StraightMovingAirplanePool"));
+            mostWeaving = std::max(mostWeaving, Out("ZMovingPool"));
+            mostHazards = std::max(mostHazards, spawner->LiveHazardCount());
+            return ResultShown();
+        },
+        900.f);
+    ASSERT_TRUE(ended) << "the player's planet dies in the end";
+    EXPECT_GT(mostWeaving, 0) << "weaving lines came";
+    EXPECT_GE(mostStraight, 5) << "straight lines, fans or spirals came";
+    EXPECT_GT(mostHazards, 0) << "obstacles and bosses came";
+    EXPECT_GT(score->numOfBossDestroyed, 0) << "the homing boss comes into the turrets' fire";
+    EXPECT_GT(score->GetTotalScore(), 0);
+    std::printf("endless run: level %d, planes %d, obstacles %d, bosses %d, bonus %d, hazards %d\n",
+                score->GetLevel(), score->numOfPlanesDestroyed, score->numOfObstacleDestroyed,
+                score->numOfBossDestroyed, score->GetTimeBonus(), mostHazards);
+    Advance(0.5f);
+    EXPECT_FALSE(spawner->IsRunning()) << "the end of play stops the spawner";
+    const int out = Out("DefaultEnemyPool") + Out("StraightMovingAirplanePool") + Out("ZMovingPool");
+    Advance(10.f);
+    EXPECT_LE(Out("DefaultEnemyPool") + Out("StraightMovingAirplanePool") + Out("ZMovingPool"), out)
+        << "nothing is launched after the end";
+}
+
+}  // namespace
