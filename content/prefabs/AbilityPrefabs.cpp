@@ -14,6 +14,7 @@
 #include "content/art/Palette.h"
 #include "content/art/PixelCanvas.h"
 #include "content/art/ShipArt.h"
+#include "content/prefabs/MissileBody.h"
 #include "content/prefabs/Prefabs.h"
 #include "core/anim/ParticleCreater.h"
 #include "core/anim/SpriteChangeAnim.h"
@@ -124,30 +125,10 @@ std::shared_ptr<Sprite> MissileSprite(const ReleasedMissile& t) {
 }
 
 template <class M>
-M* BuildReleasedMissile(GameObject& go, const ReleasedMissile& t, const std::shared_ptr<Sprite>& sprite) {
-    go.tag = "Missile";
-    auto* sr = go.AddComponent<SpriteRenderer>();
-    sr->sprite = sprite;
-    sr->sortingOrder = t.sortingOrder;
-    auto* body = go.AddComponent<Rigidbody2D>();
-    body->gravityScale = t.gravityScale;
-    auto* collider = go.AddComponent<CircleCollider2D>();
-    collider->isTrigger = true;
-    collider->radius = t.colliderRadius;
-    go.AddComponent<ParticleCreater>()->particlePref = MissileExplosion();
-    auto* missile = go.AddComponent<M>();
-    missile->explosionRange = t.explosionRange;
-    missile->explosionAudioKey = t.explosionAudioKey;
-    go.AddComponent<DetectMissileCollision>();
-    go.AddComponent<ExplosionRange>();
-    return missile;
-}
-
-template <class M>
 Template MissileTemplate(const ReleasedMissile& t, std::function<void(GameObject&, M&)> tune = {}) {
     auto sprite = MissileSprite(t);
     return Template{.name = t.name, .build = [t, sprite, tune](GameObject& go) {
-                        M* m = BuildReleasedMissile<M>(go, t, sprite);
+                        M* m = BuildMissileBody<M>(go, t, sprite);
                         if (tune) tune(go, *m);
                     }};
 }

@@ -13,6 +13,7 @@
 #include "content/art/Palette.h"
 #include "content/art/PixelCanvas.h"
 #include "content/prefabs/AbilityPrefabs.h"
+#include "content/prefabs/MissileBody.h"
 #include "content/prefabs/Prefabs.h"
 #include "core/anim/ParticleCreater.h"
 #include "engine/core/GameObject.h"
@@ -90,33 +91,13 @@ std::shared_ptr<Sprite> ShotSprite(const ShotLook& look) {
     return nullptr;
 }
 
-// The body every flying shot shares: sprite, rigid body, trigger circle, flash, contact component.
-template <class M>
-M* BuildShot(GameObject& go, const ShotLook& look, const std::shared_ptr<Sprite>& sprite) {
-    go.tag = "Missile";
-    auto* sr = go.AddComponent<SpriteRenderer>();
-    sr->sprite = sprite;
-    sr->sortingOrder = look.sortingOrder;
-    auto* body = go.AddComponent<Rigidbody2D>();
-    body->gravityScale = look.gravityScale;
-    auto* collider = go.AddComponent<CircleCollider2D>();
-    collider->isTrigger = true;
-    collider->radius = look.colliderRadius;
-    go.AddComponent<ParticleCreater>()->particlePref = MissileExplosion();
-    auto* missile = go.AddComponent<M>();
-    missile->explosionRange = look.explosionRange;
-    missile->setAngle = look.setAngle;
-    go.AddComponent<DetectMissileCollision>();
-    go.AddComponent<ExplosionRange>();
-    return missile;
-}
-
 // A shot template built once: `tune` sets the kind's own fields on the new missile.
 template <class M, class Tune>
 Template ShotTemplate(const std::string& name, const ShotLook& look, Tune tune) {
     auto sprite = ShotSprite(look);
-    return Template{.name = name,
-                    .build = [look, sprite, tune](GameObject& go) { tune(*BuildShot<M>(go, look, sprite)); }};
+    return Template{.name = name, .build = [look, sprite, tune](GameObject& go) {
+                        tune(*BuildMissileBody<M>(go, look, sprite));
+                    }};
 }
 
 template <class M>
@@ -326,7 +307,7 @@ Template MeteorShower() {
                             GameObject* m =
                                 GameObject::Create("Meteor" + std::to_string(i++), go.transform());
                             m->transform()->SetLocalPosition(place);
-                            auto* missile = BuildShot<MeteorMissile>(*m, kMeteor, meteor);
+                            auto* missile = BuildMissileBody<MeteorMissile>(*m, kMeteor, meteor);
                             missile->speed = 6.f;
                             skill->missileList.emplace_back(missile);
                             m->SetActive(false);

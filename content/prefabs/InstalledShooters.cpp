@@ -13,6 +13,7 @@
 #include "content/art/MissileArt.h"
 #include "content/art/Palette.h"
 #include "content/art/PixelCanvas.h"
+#include "content/prefabs/MissileBody.h"
 #include "content/prefabs/Prefabs.h"
 #include "core/anim/ParticleCreater.h"
 #include "core/anim/SpriteChangeAnim.h"
@@ -72,26 +73,11 @@ std::shared_ptr<Sprite> BodySprite(const Body& b, const std::string& name) {
     return Sprite::Create(MissileArt::Missile(b.texelsWide, b.texelsHigh, b.color, b.seed));
 }
 
-// A missile object of kind M: sprite, body, trigger, particles, contact and query components.
+// A missile object of kind M with the shared body and a second explosion flash.
 template <class M>
 M* BuildBody(GameObject& go, const Body& b, const std::shared_ptr<Sprite>& sprite) {
-    go.tag = "Missile";
-    auto* sr = go.AddComponent<SpriteRenderer>();
-    sr->sprite = sprite;
-    sr->sortingOrder = b.sortingOrder;
-    auto* body = go.AddComponent<Rigidbody2D>();
-    body->gravityScale = b.gravityScale;
-    auto* collider = go.AddComponent<CircleCollider2D>();
-    collider->isTrigger = true;
-    collider->radius = b.colliderRadius;
-    auto* particles = go.AddComponent<ParticleCreater>();
-    particles->particlePref = MissileExplosion();
-    particles->particlePref2 = MissileExplosion();
-    auto* m = go.AddComponent<M>();
-    m->explosionRange = b.explosionRange;
-    m->explosionAudioKey = b.explosionAudioKey;
-    go.AddComponent<DetectMissileCollision>();
-    go.AddComponent<ExplosionRange>();
+    M* m = BuildMissileBody<M>(go, b, sprite);
+    go.GetComponent<ParticleCreater>()->particlePref2 = MissileExplosion();
     return m;
 }
 

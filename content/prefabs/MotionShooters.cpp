@@ -11,6 +11,7 @@
 #include "content/art/MotionArt.h"
 #include "content/art/Palette.h"
 #include "content/art/PixelCanvas.h"
+#include "content/prefabs/MissileBody.h"
 #include "content/prefabs/Prefabs.h"
 #include "core/anim/ParticleCreater.h"
 #include "core/anim/SpriteChangeAnim.h"
@@ -95,29 +96,6 @@ std::shared_ptr<Sprite> LauncherSprite(const Launcher& t) {
     canvas.FillCircle(w * 0.5f, h * 0.25f, w * 0.22f, Palette::Mix(t.body, Palette::White, 0.35f));
     return Sprite::Create(canvas.ToTexture("Launcher"),
                           Rect{0.f, 0.f, static_cast<float>(w), static_cast<float>(h)}, {0.5f, 0.1f});
-}
-
-// The body every missile shares; `M` is its kind.
-template <class M>
-M* BuildMissileBody(GameObject& go, const Body& b, const std::shared_ptr<Sprite>& sprite) {
-    go.tag = "Missile";
-    auto* sr = go.AddComponent<SpriteRenderer>();
-    sr->sprite = sprite;
-    sr->sortingOrder = b.sortingOrder;
-    auto* body = go.AddComponent<Rigidbody2D>();
-    body->mass = b.mass;
-    body->gravityScale = b.gravityScale;
-    auto* collider = go.AddComponent<CircleCollider2D>();
-    collider->isTrigger = true;
-    collider->radius = b.colliderRadius;
-    go.AddComponent<ParticleCreater>()->particlePref = MissileExplosion();
-    auto* missile = go.AddComponent<M>();
-    missile->explosionRange = b.explosionRange;
-    missile->explosionAudioKey = b.explosionAudioKey;
-    missile->setAngle = b.setAngle;
-    go.AddComponent<DetectMissileCollision>();
-    go.AddComponent<ExplosionRange>();
-    return missile;
 }
 
 // A flip-book on the object's own sprite renderer, one group per entry.

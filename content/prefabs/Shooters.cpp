@@ -6,6 +6,7 @@
 #include "content/art/MissileArt.h"
 #include "content/art/Palette.h"
 #include "content/art/PixelCanvas.h"
+#include "content/prefabs/MissileBody.h"
 #include "content/prefabs/Prefabs.h"
 #include "core/anim/ParticleCreater.h"
 #include "engine/core/GameObject.h"
@@ -68,24 +69,7 @@ std::shared_ptr<Sprite> LauncherSprite(const ShooterTuning& t) {
 }
 
 void BuildMissile(GameObject& go, const MissileTuning& t, const std::shared_ptr<Sprite>& sprite) {
-    go.tag = "Missile";
-    auto* sr = go.AddComponent<SpriteRenderer>();
-    sr->sprite = sprite;
-    sr->sortingOrder = t.sortingOrder;
-    auto* body = go.AddComponent<Rigidbody2D>();
-    body->mass = t.mass;
-    body->gravityScale = t.gravityScale;
-    auto* collider = go.AddComponent<CircleCollider2D>();
-    collider->isTrigger = true;
-    collider->radius = t.colliderRadius;
-    go.AddComponent<ParticleCreater>()->particlePref = MissileExplosion();
-    auto* missile = go.AddComponent<Missile>();
-    missile->explosionRange = t.explosionRange;
-    missile->explosionAudioKey = t.explosionAudioKey;
-    missile->isCrashable = t.isCrashable;
-    missile->setAngle = t.setAngle;
-    go.AddComponent<DetectMissileCollision>();
-    go.AddComponent<ExplosionRange>();
+    BuildMissileBody<Missile>(go, t, sprite);
 }
 
 void BuildLauncher(GameObject& go, const ShooterTuning& t, const std::shared_ptr<Sprite>& sprite) {
