@@ -9,8 +9,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/LineRenderer.h"
-#include "tests/weapons/fixtures/StillPlane.h"
-#include "tests/weapons/fixtures/WeaponFixture.h"
+#include "tests/weapons/fixtures/ShotFixture.h"
 #include "weapons/base/MultiPoolMissile.h"
 #include "weapons/missiles/BoomerangMissile.h"
 #include "weapons/missiles/ChainLightningMissile.h"
@@ -24,22 +23,6 @@
 
 namespace {
 
-template <class M>
-Template KindTemplate(const std::string& name, std::function<void(M&)> tune = {}) {
-    return Template{.name = name, .build = [tune](GameObject& go) {
-                        go.tag = "Missile";
-                        auto* body = go.AddComponent<Rigidbody2D>();
-                        body->gravityScale = 0.f;
-                        auto* c = go.AddComponent<CircleCollider2D>();
-                        c->isTrigger = true;
-                        c->radius = 0.07f;
-                        auto* m = go.AddComponent<M>();
-                        if (tune) tune(*m);
-                        go.AddComponent<DetectMissileCollision>();
-                        go.AddComponent<ExplosionRange>();
-                    }};
-}
-
 Template BoltTemplate() {
     return Template{.name = "TestBolt", .build = [](GameObject& go) {
                         go.AddComponent<LineRenderer>();
@@ -47,19 +30,8 @@ Template BoltTemplate() {
                     }};
 }
 
-class DirectFireMissilesTest : public WeaponFixture {
+class DirectFireMissilesTest : public ShotFixture {
   protected:
-    StillPlane* PlaneAt(Vector2 at, const char* tag = "Enemy") {
-        return StillPlane::On(MakeObject("Plane"), at, tag);
-    }
-    // A shooter whose pool holds `tpl`, with a child pool of `child` for carriers.
-    SingleMissileShooter* ShooterOf(const Template& tpl, bool isEnemy = false) {
-        SingleMissileShooter* s = MakeShooter(Item(10.f, 1), isEnemy);
-        s->missilePref = tpl;
-        s->missilePool = nullptr;
-        s->Init();
-        return s;
-    }
     template <class M>
     M* Fire(Shooter* s, Vector2 at, Vector2 v, ObjectPool* child = nullptr, Location where = Location::Left) {
         GameObject* go = s->missilePool->Pop();

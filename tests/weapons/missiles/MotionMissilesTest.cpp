@@ -4,7 +4,7 @@
 
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "tests/weapons/fixtures/WeaponFixture.h"
+#include "tests/weapons/fixtures/ShotFixture.h"
 #include "weapons/dragon/DragonMissile.h"
 #include "weapons/effects/PlaneTickers.h"
 #include "weapons/missiles/BouncingMissile.h"
@@ -14,28 +14,15 @@
 
 namespace {
 
-template <class M>
-Template KindTemplate(const std::string& name, std::function<void(M&)> tune = {}) {
-    return Template{.name = name, .build = [tune](GameObject& go) {
-                        go.tag = "Missile";
-                        go.AddComponent<Rigidbody2D>()->gravityScale = 0.f;
-                        auto* collider = go.AddComponent<CircleCollider2D>();
-                        collider->isTrigger = true;
-                        collider->radius = 0.07f;
-                        auto* m = go.AddComponent<M>();
-                        m->explosionRange = 0.25f;
-                        if (tune) tune(*m);
-                        go.AddComponent<DetectMissileCollision>();
-                        go.AddComponent<ExplosionRange>();
-                    }};
-}
-
 class MotionMissilesTest : public WeaponFixture {
   protected:
     template <class M>
     M* LaunchKind(const std::string& name, std::function<void(M&)> tune = {}, Vector2 v = {0.f, 0.f}) {
         shooter = MakeShooter(Item(10.f));
-        shooter->missilePref = KindTemplate<M>(name, tune);
+        shooter->missilePref = KindTemplate<M>(name, [tune](M& m) {
+            m.explosionRange = 0.25f;
+            if (tune) tune(m);
+        });
         shooter->missilePool = nullptr;
         shooter->Init();
         return Launch<M>(shooter, {0.f, 0.f}, v);

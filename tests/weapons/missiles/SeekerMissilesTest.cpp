@@ -10,8 +10,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/LineRenderer.h"
-#include "tests/weapons/fixtures/StillPlane.h"
-#include "tests/weapons/fixtures/WeaponFixture.h"
+#include "tests/weapons/fixtures/ShotFixture.h"
 #include "weapons/missiles/ChainLightningMissile.h"
 #include "weapons/missiles/HomingMissile.h"
 #include "weapons/missiles/LaserMissile.h"
@@ -22,33 +21,8 @@
 
 namespace {
 
-template <class M>
-Template KindOf(const std::string& name, std::function<void(M&)> tune = {}) {
-    return Template{.name = name, .build = [tune](GameObject& go) {
-                        go.tag = "Missile";
-                        go.AddComponent<Rigidbody2D>()->gravityScale = 0.f;
-                        auto* c = go.AddComponent<CircleCollider2D>();
-                        c->isTrigger = true;
-                        c->radius = 0.07f;
-                        auto* m = go.AddComponent<M>();
-                        if (tune) tune(*m);
-                        go.AddComponent<DetectMissileCollision>();
-                        go.AddComponent<ExplosionRange>();
-                    }};
-}
-
-class SeekerMissilesTest : public WeaponFixture {
+class SeekerMissilesTest : public ShotFixture {
   protected:
-    StillPlane* PlaneAt(Vector2 at, const char* tag = "Enemy") {
-        return StillPlane::On(MakeObject("Plane"), at, tag);
-    }
-    SingleMissileShooter* ShooterOf(const Template& tpl, bool isEnemy = false) {
-        SingleMissileShooter* s = MakeShooter(Item(10.f, 1), isEnemy);
-        s->missilePref = tpl;
-        s->missilePool = nullptr;
-        s->Init();
-        return s;
-    }
     template <class M>
     M* Fire(Shooter* s, Vector2 at, float heading, ObjectPool* child = nullptr) {
         GameObject* go = s->missilePool->Pop();
@@ -67,7 +41,7 @@ class SeekerMissilesTest : public WeaponFixture {
 };
 
 TEST_F(SeekerMissilesTest, AHomingMissileWaitsBeforeItsFirstSearchAndStopsSteeringWhenSlowedToZero) {
-    SingleMissileShooter* s = ShooterOf(KindOf<HomingMissile>("Homing", [](HomingMissile& m) {
+    SingleMissileShooter* s = ShooterOf(KindTemplate<HomingMissile>("Homing", [](HomingMissile& m) {
         m.speed = m.originSpeed = 4.f;
         m.rotateSpeed = m.originRotateSpeed = 600.f;
         m.targetDetectRange = 5.f;
@@ -93,7 +67,7 @@ TEST_F(SeekerMissilesTest, AHomingMissileWaitsBeforeItsFirstSearchAndStopsSteeri
 }
 
 TEST_F(SeekerMissilesTest, ADevourerEatsItsBitesInTurnAndIgnoresPlanesDuringABite) {
-    SingleMissileShooter* s = ShooterOf(KindOf<PacManMissile>("Devourer", [](PacManMissile& m) {
+    SingleMissileShooter* s = ShooterOf(KindTemplate<PacManMissile>("Devourer", [](PacManMissile& m) {
         m.biteNum = 3;
         m.biteTime = 0.3f;
         m.speed = 3.f;
@@ -135,11 +109,11 @@ TEST_F(SeekerMissilesTest, AnEnemyChainStrikesThePlayersPlanesAndNotItsOwnSide) 
                                                            go.AddComponent<Lightning>();
                                                        }},
                                           2);
-    SingleMissileShooter* s = ShooterOf(KindOf<ChainLightningMissile>("EnemyChain",
-                                                                      [](ChainLightningMissile& m) {
-                                                                          m.chainNum = 3;
-                                                                          m.chainRange = 1.5f;
-                                                                      }),
+    SingleMissileShooter* s = ShooterOf(KindTemplate<ChainLightningMissile>("EnemyChain",
+                                                                            [](ChainLightningMissile& m) {
+                                                                                m.chainNum = 3;
+                                                                                m.chainRange = 1.5f;
+                                                                            }),
                                         true);
     StillPlane* touched = PlaneAt({0.f, 2.f}, "Enemy");
     StillPlane* own = PlaneAt({0.8f, 2.f}, "Enemy");
