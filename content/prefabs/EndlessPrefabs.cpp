@@ -13,10 +13,12 @@
 #include "engine/render/SpriteRenderer.h"
 #include "world/endless/InfinityBossMoveCtrl.h"
 #include "world/endless/Pickups_Infinity.h"
+#include "world/endless/Ramming.h"
 #include "world/endless/SlowAirplane_Infinity.h"
 #include "world/endless/Warning_Infinity.h"
 #include "world/planes/Enemy.h"
 #include "world/planet/DestroyPlanet.h"
+#include "world/planet/Destructible.h"
 #include "world/planet/Planet.h"
 
 namespace Prefabs {
@@ -69,6 +71,9 @@ void BuildBoss(GameObject& go, const Template& base) {
     if (auto* planet = go.GetComponent<Planet>(); planet && !planet->destructibles.empty()) {
         move->skinDestructible = planet->destructibles.front();
         move->planet = planet->destructibles.back();
+        // The pieces meet the player's planet; the ram lives on the root.
+        for (const Ref<Destructible>& piece : planet->destructibles)
+            if (piece) piece->gameObject()->AddComponent<RamRelay_Infinity>()->target = move;
     }
 }
 

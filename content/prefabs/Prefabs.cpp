@@ -1,6 +1,7 @@
 #include "content/prefabs/Prefabs.h"
 
 #include "content/prefabs/DirectFireShooters.h"
+#include "content/prefabs/EndlessObstacles.h"
 #include "content/prefabs/EndlessPrefabs.h"
 #include "content/prefabs/InstalledShooters.h"
 
@@ -17,6 +18,7 @@ void Register() {
     RegisterMotionShooters();
     RegisterAbilityPrefabs();
     RegisterEndlessPrefabs();
+    RegisterEndlessObstacles();
 }
 
 }  // namespace Prefabs

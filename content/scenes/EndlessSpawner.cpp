@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/prefabs/AbilityPrefabs.h"
+#include "content/prefabs/EndlessObstacles.h"
 #include "content/prefabs/EndlessPrefabs.h"
 #include "content/prefabs/Prefabs.h"
 #include "core/turn/CannonAim.h"
@@ -51,8 +52,6 @@ const SettingInfoPerLevel kLevels[] = {
     {1.6f, 3.5f, 12.f, 3.5f, 6.f, 12.f, 25.f, 3, 5, 10.f, 35.f},
 };
 
-const char* const kObstacles[] = {"Prefabs/EnemyPlanets/Small_Default"};
-
 // The player's planet drifts under the joystick and spins slowly, sweeping its turrets' fire round.
 struct MoverTuning {
     float moveSpeed = 3.f;
@@ -86,7 +85,7 @@ void SetTemplates(SpawnMgr_Infinity* m) {
     // Repairs come most often; the shield and the booster are the rarer prizes.
     m->items = {
         {Prefabs::RecoveryPickup(), 2.f}, {Prefabs::ShieldPickup(), 1.f}, {Prefabs::BoosterPickup(), 1.f}};
-    for (const char* path : kObstacles)
+    for (const char* path : Prefabs::kEndlessObstaclePaths)
         if (const Template* t = Resources::Load(path))
             m->enemySpawnInfoes.push_back(EnemySpawnInfo{.pref = *t});
 }

@@ -6,6 +6,7 @@
 #include "core/turn/Move.h"
 #include "engine/core/GameObject.h"
 #include "weapons/effects/IceAnim.h"
+#include "world/endless/IFreeze.h"
 #include "world/enemies/EnemyAutoAim.h"
 #include "world/enemies/EnemyPlanet.h"
 #include "world/planet/DestroyPlanet.h"
@@ -20,6 +21,8 @@ void OnLastLayer(Destructible& piece, float slowTime, ObjectPool* overlays) {
         if (piece.destroyPlanet && piece.destroyPlanet->isDestroy) return;
         if (!InfinityModeMgr::IsInfinityMode()) {
             if (auto* aim = root->GetComponent<EnemyAutoAim>()) aim->DontMove(slowTime);
+        } else if (auto* hazard = root->GetComponent<IFreeze>()) {
+            hazard->DontMove(slowTime);
         }
         auto* planet = root->GetComponent<EnemyPlanet>();
         if (!planet || !overlays) return;

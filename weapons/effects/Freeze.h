@@ -1,6 +1,6 @@
 // Freeze: what an ice missile (homing or trail) does where it finishes on a planet, by the piece's tag.
 // - "EnemyDestructible": unless the planet is already being destroyed, its root freezes for `slowTime`
-//   (EnemyAutoAim::DontMove in a stage; an endless root without a freeze is skipped) and an ice overlay
+//   (EnemyAutoAim::DontMove in a stage, the hazard's IFreeze in the endless mode) and an ice overlay
 //   from `overlays` covers it at the planet's hit-effect object.
 // - "AllyDestructible": "IceBreak" and the player's turn gauge at half speed for `slowTime` (Move).
 #pragma once

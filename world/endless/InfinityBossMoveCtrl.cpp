@@ -1,20 +1,14 @@
 #include "world/endless/InfinityBossMoveCtrl.h"
 
-#include "core/audio/ShooterAudioMgr.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/CircleCollider2D.h"
-#include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "world/endless/Ramming.h"
 #include "world/endless/SpawnMgr_Infinity.h"
 #include "world/planet/DestroyPlanet.h"
 #include "world/planet/Destructible.h"
 #include "world/spawn/EnemyMgr.h"
-
-namespace {
-constexpr const char* kAllyPieceTag = "AllyDestructible";
-constexpr const char* kShooterTag = "MyShooter";
-}  // namespace
 
 float InfinityBossMoveCtrl::TurnRate(Vector2 position, Vector2 up, Vector2 target, float gain) {
     Vector2 d = (target - position).normalized();
@@ -45,26 +39,18 @@ void InfinityBossMoveCtrl::OnTriggerStay2D(Collider2D* other) {
 }
 
 void InfinityBossMoveCtrl::Touch(Collider2D* other) {
-    if (!other || isDestroy || !(other->CompareTag(kAllyPieceTag) || other->CompareTag(kShooterTag))) return;
+    // A boss shot down is dying already: its death sequence runs and it rams no more.
+    if (isDestroy || (destroyPlanet && destroyPlanet->isDestroy) || !Ramming::IsPlayerPart(other)) return;
     // A touch counts only where solid boss pixels remain.
     auto* circle = dynamic_cast<CircleCollider2D*>(other);
     if (!skinDestructible || !circle || !skinDestructible->IsNotDestroyArea(circle)) return;
     isDestroy = true;
-    SpawnMgr_Infinity* spawner = SpawnMgr_Infinity::Instance();
-    const bool shielded = spawner && spawner->shield && spawner->shield->activeInHierarchy();
-    if (!shielded) Explosion();
+    if (!Ramming::ShieldUp()) Explosion();
     Destroy();
 }
 
 void InfinityBossMoveCtrl::Explosion() {
-    Vector2 at = transform()->position();
-    for (Collider2D* hit : Physics2D::OverlapCircleAll(at, explosionRange)) {
-        auto* piece = hit->GetComponent<Destructible>();
-        if (!piece || !hit->CompareTag(kAllyPieceTag)) continue;
-        if (explosionEffect.build) Instantiate(explosionEffect, {at.x, at.y, 0.f}, 0.f);
-        if (ShooterAudioMgr* audio = ShooterAudioMgr::Instance()) audio->Play("MineExplosion", 1.f);
-        piece->MakeAHole(at, explosionRange);
-    }
+    Ramming::Explode(transform()->position(), explosionRange, explosionEffect);
 }
 
 void InfinityBossMoveCtrl::Destroy() {
@@ -72,17 +58,7 @@ void InfinityBossMoveCtrl::Destroy() {
 }
 
 void InfinityBossMoveCtrl::DontMove(float slowTime) {
-    StartRoutine(Freeze(slowTime));
-}
-
-Routine InfinityBossMoveCtrl::Freeze(float slowTime) {
-    ++dontMoveCnt;
-    isFreeze = true;
-    co_await WaitForSeconds(slowTime);
-    if (--dontMoveCnt <= 0) {
-        dontMoveCnt = 0;
-        isFreeze = false;
-    }
+    StartRoutine(FreezeFor(slowTime, dontMoveCnt, isFreeze));
 }
 
 void InfinityBossMoveCtrl::OnDestroy() {
