@@ -7,6 +7,7 @@
 #include "content/scenes/Backgrounds.h"
 #include "content/scenes/DevTools.h"
 #include "content/scenes/DragonPower.h"
+#include "content/scenes/EndlessLooks.h"
 #include "content/scenes/EndlessSpawner.h"
 #include "content/scenes/EnemySpawner.h"
 #include "content/scenes/Hangar.h"
@@ -75,6 +76,7 @@ void BuildMain() {
     BuildBosePlaneSpawn();
     BuildLobbyPanels();
     BuildFieldBackdrop();
+    BuildEndlessLooks();
     RaiseHangarScreens();
     BuildShopScreen();
     BuildAbilityPanel();

@@ -5,12 +5,36 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 
+namespace {
+// Subscribes `toInfinity` and `toDefault` to the mode switch's events for the life of `owner`; false when
+// the switch is not awake yet (an object woken before it, such as one under the canvas), so that the
+// caller tries again at its Start, once the whole scene is awake.
+template <class A, class B>
+bool FollowMode(Component& owner, bool& following, A&& toInfinity, B&& toDefault) {
+    if (following) return true;
+    InfinityModeMgr* mode = InfinityModeMgr::Instance();
+    if (!mode) return false;
+    following = true;
+    mode->InfinityModeAct.Add(std::forward<A>(toInfinity), &owner);
+    mode->DefaultModeAct.Add(std::forward<B>(toDefault), &owner);
+    return true;
+}
+}  // namespace
+
 void ObjectPositionCtrl_Infinity::Awake() {
     originPos = transform()->position();
-    InfinityModeMgr* mode = InfinityModeMgr::Instance();
-    if (!mode) return;
-    Listen(mode->InfinityModeAct, [this] { transform()->SetPosition({infinityPos.x, infinityPos.y, 0.f}); });
-    Listen(mode->DefaultModeAct, [this] { transform()->SetPosition({originPos.x, originPos.y, 0.f}); });
+    Start();
+}
+
+void ObjectPositionCtrl_Infinity::Start() {
+    FollowMode(
+        *this, following_,
+        [this] {
+            transform()->SetPosition({infinityPos.x, infinityPos.y, 0.f});
+        },
+        [this] {
+            transform()->SetPosition({originPos.x, originPos.y, 0.f});
+        });
 }
 
 void ObjectPositionCtrl_Infinity::GetPos() {
@@ -18,23 +42,33 @@ void ObjectPositionCtrl_Infinity::GetPos() {
 }
 
 void ObjectActiveStateCtrl_Infinity::Awake() {
-    InfinityModeMgr* mode = InfinityModeMgr::Instance();
-    if (mode) {
-        Listen(mode->InfinityModeAct, [this] { gameObject()->SetActive(ActiveState_Infinity); });
-        Listen(mode->DefaultModeAct, [this] { gameObject()->SetActive(ActiveState_Default); });
-    }
-    gameObject()->SetActive(InfinityModeMgr::IsInfinityMode() ? ActiveState_Infinity : ActiveState_Default);
+    Start();
+}
+
+void ObjectActiveStateCtrl_Infinity::Start() {
+    // Applied once it follows the mode: a hidden object that did not could never be shown again.
+    if (following_) return;
+    const bool follows = FollowMode(
+        *this, following_, [this] { gameObject()->SetActive(ActiveState_Infinity); },
+        [this] { gameObject()->SetActive(ActiveState_Default); });
+    if (follows)
+        gameObject()->SetActive(InfinityModeMgr::IsInfinityMode() ? ActiveState_Infinity
+                                                                  : ActiveState_Default);
 }
 
 void ObjectImageCtrl_Infinity::Awake() {
     image = GetComponent<UI::Image>();
     if (image) originSprite = image->sprite;
-    InfinityModeMgr* mode = InfinityModeMgr::Instance();
-    if (!mode) return;
-    Listen(mode->InfinityModeAct, [this] {
-        if (image) image->sprite = infinitySprite;
-    });
-    Listen(mode->DefaultModeAct, [this] {
-        if (image) image->sprite = originSprite;
-    });
+    Start();
+}
+
+void ObjectImageCtrl_Infinity::Start() {
+    FollowMode(
+        *this, following_,
+        [this] {
+            if (image) image->sprite = infinitySprite;
+        },
+        [this] {
+            if (image) image->sprite = originSprite;
+        });
 }

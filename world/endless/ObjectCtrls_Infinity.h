@@ -1,6 +1,7 @@
 // The endless look switches: small components that follow the lobby's mode switch (InfinityModeMgr's
 // InfinityModeAct and DefaultModeAct) for the object they sit on. Each subscribes when it is created (an
-// object that starts inactive follows the mode from its first activation) and its handlers go with it.
+// object that starts inactive follows the mode from its first activation; one woken before the mode switch
+// itself, such as an object under the canvas, subscribes at its Start) and its handlers go with it.
 //
 // - ObjectPositionCtrl_Infinity: moves its object to (infinityPos, 0) in the endless mode and back to the
 //   position it was created at (z 0) in the stage mode. GetPos() copies the current position into
@@ -27,7 +28,11 @@ class ObjectPositionCtrl_Infinity : public Component {
     Vector2 originPos;
 
     void Awake() override;
+    void Start() override;
     void GetPos();
+
+  private:
+    bool following_ = false;
 };
 
 class ObjectActiveStateCtrl_Infinity : public Component {
@@ -36,6 +41,10 @@ class ObjectActiveStateCtrl_Infinity : public Component {
     bool ActiveState_Default = true;
 
     void Awake() override;
+    void Start() override;
+
+  private:
+    bool following_ = false;
 };
 
 class ObjectImageCtrl_Infinity : public Component {
@@ -45,4 +54,8 @@ class ObjectImageCtrl_Infinity : public Component {
     Ref<UI::Image> image;
 
     void Awake() override;
+    void Start() override;
+
+  private:
+    bool following_ = false;
 };

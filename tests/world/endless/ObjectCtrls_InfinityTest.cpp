@@ -45,6 +45,26 @@ TEST_F(ObjectCtrlsInfinityTest, TheActiveSwitchAppliesTheCurrentModeAtCreation) 
     EXPECT_FALSE(go->activeSelf());
 }
 
+TEST_F(ObjectCtrlsInfinityTest, SwitchesWokenBeforeTheModeSwitchFollowItFromTheirStart) {
+    mode->gameObject()->SetActive(false);
+    GameObject* hidden = MakeObject("Badge");
+    hidden->SetActive(false);
+    auto* shown = hidden->AddComponent<ObjectActiveStateCtrl_Infinity>();
+    shown->ActiveState_Infinity = true;
+    shown->ActiveState_Default = false;
+    hidden->SetActive(true);
+    GameObject* moved = MakeObject("Panel");
+    moved->SetActive(false);
+    moved->AddComponent<ObjectPositionCtrl_Infinity>()->infinityPos = {-4.f, 5.f};
+    moved->SetActive(true);
+    mode->gameObject()->SetActive(true);
+    Step();
+    EXPECT_FALSE(hidden->activeSelf()) << "the stage mode applied once it follows";
+    Endless();
+    EXPECT_TRUE(hidden->activeSelf());
+    EXPECT_EQ(Vector2(moved->transform()->position()), Vector2(-4.f, 5.f));
+}
+
 TEST_F(ObjectCtrlsInfinityTest, ThePositionSwitchMovesBetweenItsTwoPlacesAtZeroDepth) {
     GameObject* go = MakeObject("Panel");
     go->transform()->SetPosition({1.f, 2.f, 3.f});
