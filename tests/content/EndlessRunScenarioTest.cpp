@@ -23,6 +23,7 @@
 #include "weapons/base/Shooter.h"
 #include "world/endless/Bomb_Infinity.h"
 #include "world/endless/KnockBack_Infinity.h"
+#include "world/endless/PlanetMove_Infinity.h"
 #include "world/endless/SpawnMgr_Infinity.h"
 
 namespace {
@@ -71,6 +72,10 @@ TEST_F(EndlessRunScenarioTest, LevelsClimbSquadsComeAndThePlanetsDeathShowsTheRe
     Step();
     EXPECT_TRUE(spawner->IsRunning());
     EXPECT_EQ(score->maxLevel, static_cast<int>(spawner->settingInfoes.size()));
+    auto* mover = GameObject::FindObjectOfType<PlanetMove_Infinity>();
+    ASSERT_NE(mover, nullptr);
+    ASSERT_NE(mover->slowEffect, nullptr) << "a ring shows while a slow plane slows the planet";
+    EXPECT_FALSE(mover->slowEffect->activeSelf());
 
     EndlessPilot pilot(*engine);
     StepUntil(

@@ -1,6 +1,6 @@
 // The endless items that act by themselves: the knock-back wave setting enemy planes and missiles onto its
-// growing rim, the bomb hitting what enters it until its ending, the pop-in of a caught item, and every
-// item going when the run ends.
+// growing rim, the bomb hitting what enters it until its ending, the pop-in of a caught item, every item
+// going when the run ends, and the ring shown round the planet while it is slowed.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,6 +21,7 @@
 #include "world/endless/ItemAnim_Infinity.h"
 #include "world/endless/KnockBack_Infinity.h"
 #include "world/endless/Pickups_Infinity.h"
+#include "world/endless/PlanetMove_Infinity.h"
 
 namespace {
 
@@ -194,6 +195,30 @@ TEST_F(EndlessItemsTest, ItemsLeftOnTheFieldGoWhenTheRunEnds) {
     Step();
     EXPECT_EQ(GameObject::Find("Bomb"), nullptr);
     EXPECT_EQ(GameObject::Find("Recovery"), nullptr);
+}
+
+TEST_F(EndlessItemsTest, TwoSlowsOneAndAHalfSecondsApartShowTheRingForThreeAndAHalfSeconds) {
+    GameObject* planet = MakeObject("MyPlanet");
+    planet->SetActive(false);
+    auto* mover = planet->AddComponent<PlanetMove_Infinity>();
+    mover->moveSpeed = 4.f;
+    mover->rotSpeed = 10.f;
+    mover->slowEffect = MakeObject("SlowEffect", planet);
+    mover->slowEffect->SetActive(false);
+    planet->SetActive(true);
+    mover->Slow();
+    EXPECT_TRUE(mover->slowEffect->activeSelf());
+    EXPECT_FLOAT_EQ(mover->moveSpeed, 2.f);
+    Advance(1.5f);
+    mover->Slow();
+    EXPECT_FLOAT_EQ(mover->moveSpeed, 2.f) << "never a quarter";
+    EXPECT_FLOAT_EQ(mover->rotSpeed, 5.f);
+    Advance(1.9f);
+    EXPECT_TRUE(mover->slowEffect->activeSelf()) << "the second slow lasts its full time";
+    Advance(0.2f);
+    EXPECT_FALSE(mover->slowEffect->activeSelf());
+    EXPECT_FLOAT_EQ(mover->moveSpeed, 4.f);
+    EXPECT_FLOAT_EQ(mover->rotSpeed, 10.f);
 }
 
 }  // namespace
