@@ -8,6 +8,7 @@
 #include "content/prefabs/EndlessObstacles.h"
 #include "content/prefabs/EndlessPrefabs.h"
 #include "content/prefabs/Prefabs.h"
+#include "content/scenes/EndlessItems.h"
 #include "core/turn/CannonAim.h"
 #include "core/turn/VirtualJoystickCtrl.h"
 #include "engine/core/GameObject.h"
@@ -82,9 +83,6 @@ void SetTemplates(SpawnMgr_Infinity* m) {
     m->straightEnemyPref_slow = Prefabs::StraightPlaneSlow();
     m->zMovingPlanePref_slow = Prefabs::ZMovingPlaneSlow();
     m->boss_1_pref = Prefabs::EndlessBoss();
-    // Repairs come most often; the shield and the booster are the rarer prizes.
-    m->items = {
-        {Prefabs::RecoveryPickup(), 2.f}, {Prefabs::ShieldPickup(), 1.f}, {Prefabs::BoosterPickup(), 1.f}};
     for (const char* path : Prefabs::kEndlessObstaclePaths)
         if (const Template* t = Resources::Load(path))
             m->enemySpawnInfoes.push_back(EnemySpawnInfo{.pref = *t});
@@ -117,6 +115,7 @@ void BuildEndlessSpawner() {
     // The player's shield hangs under the planet; while its object is active the shield is up.
     if (auto* shield = GameObject::FindObjectOfType<Shield>(true)) m->shield = shield->gameObject();
     BuildPlanetMover();
+    BuildEndlessItems(m);
 }
 
 }  // namespace Scenes

@@ -1,5 +1,5 @@
-// Two endless runs on the real "Main" from the same seed with the same (no) input play out alike: the
-// same level, kills, time bonus and score.
+// Two endless runs on the real "Main" from the same seed with the same input (the pilot chasing pickups)
+// play out alike: the same level, kills, time bonus, score, diamonds and held abilities.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +10,9 @@
 #include "engine/core/Core.h"
 #include "engine/core/Random.h"
 #include "tests/content/ContentFixture.h"
+#include "tests/content/EndlessPilot.h"
+#include "weapons/abilities/AbilitySpawn_Infinity.h"
+#include "world/endless/SpawnMgr_Infinity.h"
 
 namespace {
 
@@ -26,17 +29,24 @@ class EndlessReplayScenarioTest : public ContentFixture {
         Step();
         InfinityModeMgr::Instance()->SetInfinityMode(true);
         ButtonClick_UI::Instance()->InfinityModeStartButtonClicked();
+        EndlessPilot pilot(*engine);
         const bool ended = StepUntil(
-            [] {
+            [&pilot] {
+                pilot.Tick();
                 GameObject* panel = GameObject::Find("Canvas/ResultPanel_Infinit");
                 return panel && panel->activeInHierarchy();
             },
             900.f);
         if (!ended) return "no end";
         ScoreMgr_Infinity* s = ScoreMgr_Infinity::Instance();
-        return std::to_string(s->GetLevel()) + " " + std::to_string(s->numOfPlanesDestroyed) + " " +
-               std::to_string(s->numOfObstacleDestroyed) + " " + std::to_string(s->numOfBossDestroyed) + " " +
-               std::to_string(s->GetTimeBonus()) + " " + std::to_string(s->GetTotalScore());
+        std::string digest = std::to_string(s->GetLevel()) + " " + std::to_string(s->numOfPlanesDestroyed) +
+                             " " + std::to_string(s->numOfObstacleDestroyed) + " " +
+                             std::to_string(s->numOfBossDestroyed) + " " + std::to_string(s->GetTimeBonus()) +
+                             " " + std::to_string(s->GetTotalScore()) + " " +
+                             std::to_string(StageMgr::Instance()->totalDestroyBonusPlanetNum);
+        for (const auto& info : SpawnMgr_Infinity::Instance()->abilitySpawn->appliedAbilityInfoes)
+            digest += " " + info->fileName;
+        return digest;
     }
 };
 

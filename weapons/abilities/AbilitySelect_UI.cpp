@@ -5,6 +5,7 @@
 
 #include "core/audio/ShooterAudioMgr.h"
 #include "core/catalogue/ItemDatabase.h"
+#include "core/endless/InfinityModeMgr.h"
 #include "core/framework/MyExtension.h"
 #include "core/framework/PoolMgr.h"
 #include "core/framework/TimeMgr.h"
@@ -25,12 +26,14 @@
 #include "lobby/ads/AdsCommunicator.h"
 #include "lobby/hangar/MissileInventory.h"
 #include "weapons/abilities/AbilityButton_UI.h"
+#include "weapons/abilities/AbilitySpawn_Infinity.h"
 #include "weapons/abilities/AbilityStateWindow_UI.h"
 #include "weapons/abilities/Pet.h"
 #include "weapons/abilities/PetCtrl.h"
 #include "weapons/abilities/SelectPanelDestroyButton_UI.h"
 #include "weapons/base/Shooter.h"
 #include "weapons/missiles/AbilityMissile.h"
+#include "world/endless/SpawnMgr_Infinity.h"
 
 namespace {
 void Show(const Ref<GameObject>& object, bool on) {
@@ -60,7 +63,12 @@ constexpr AbilityFileName kPets[] = {AbilityFileName::Pet_1, AbilityFileName::Pe
 // --- The registry ----------------------------------------------------------------------------------------
 
 std::shared_ptr<AbilityInfo> AbilitySelect_UI::GetAbilityInfo(AbilityFileName ability) {
-    // The endless mode's own source of abilities does not exist yet; its pickups land in this registry.
+    // The endless mode holds what its pickups brought (AbilitySpawn_Infinity), none without that source.
+    if (InfinityModeMgr::IsInfinityMode()) {
+        SpawnMgr_Infinity* spawner = SpawnMgr_Infinity::Instance();
+        AbilitySpawn_Infinity* source = spawner ? spawner->abilitySpawn.get() : nullptr;
+        return source ? source->GetAbilityInfo(ability) : nullptr;
+    }
     for (const auto& info : selectedInfoes)
         if (info && Named(*info, ability)) return info;
     return nullptr;

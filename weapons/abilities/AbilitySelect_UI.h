@@ -12,7 +12,8 @@
 //
 // The registry (`selectedInfoes`) starts empty with the scene and is never cleared: every run reloads
 // "Main", and the catalogue records the panel changes (the pets' weights) are parsed afresh with it.
-// GetAbilityInfo answers the picked ability's catalogue record, or null when it is not held.
+// GetAbilityInfo answers the picked ability's catalogue record, or null when it is not held; in the endless
+// mode the panel never deals and the answer is the endless source's (AbilitySpawn_Infinity).
 //
 // SpawnSideMissile, DeathNova and SpawnPet release what the SideMissile, DeathNovaMissile and pet abilities
 // give, from the pools their picks made: two side missiles left and right of a finishing missile, half its

@@ -5,24 +5,26 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Image.h"
 
+const std::shared_ptr<Sprite>& TierFrame(int tier, const std::shared_ptr<Sprite>& level_1,
+                                         const std::shared_ptr<Sprite>& level_2,
+                                         const std::shared_ptr<Sprite>& level_3) {
+    switch (tier) {
+        case 1:
+            return level_2;
+        case 2:
+            return level_3;
+        default:
+            return level_1;
+    }
+}
+
 void AbilityStateSlot_UI::SetIcon(const AbilityInfo& info) {
     fileName = info.fileName;
     if (iconImage) {
         iconImage->sprite = Resources::LoadAsset<Sprite>(info.iconPath);
         iconImage->preserveAspect = true;
     }
-    if (!bg) return;
-    switch (info.tier) {
-        case 1:
-            bg->sprite = level_2;
-            break;
-        case 2:
-            bg->sprite = level_3;
-            break;
-        default:
-            bg->sprite = level_1;
-            break;
-    }
+    if (bg) bg->sprite = TierFrame(info.tier, level_1, level_2, level_3);
 }
 
 AbilityStateSlot_UI* AbilityStateWindow_UI::SetAbility(const AbilityInfo& info) {

@@ -15,6 +15,11 @@ namespace UI {
 class Image;
 }
 
+// The frame of an ability of `tier`: level_2 for 1, level_3 for 2, level_1 for 0 and any other tier.
+const std::shared_ptr<Sprite>& TierFrame(int tier, const std::shared_ptr<Sprite>& level_1,
+                                         const std::shared_ptr<Sprite>& level_2,
+                                         const std::shared_ptr<Sprite>& level_3);
+
 class AbilityStateSlot_UI : public Component {
   public:
     Ref<UI::Image> iconImage;

@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "weapons/abilities/AbilitySpawn_Infinity.h"
 #include "world/endless/Ramming.h"
 #include "world/endless/SpawnMgr_Infinity.h"
 #include "world/planet/DestroyPlanet.h"
@@ -65,5 +66,8 @@ void InfinityBossMoveCtrl::OnDestroy() {
     // Gone with the end of the run or the scene: no drop.
     SpawnMgr_Infinity* spawner = SpawnMgr_Infinity::Instance();
     if (!spawner || !spawner->IsRunning()) return;
-    spawner->SpawnItem(transform()->position());
+    // An ability while any is left to give, else an item.
+    const Vector2 at = transform()->position();
+    if (spawner->abilitySpawn && spawner->abilitySpawn->SpawnAbility(at)) return;
+    spawner->SpawnItem(at);
 }

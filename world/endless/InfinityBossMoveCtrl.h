@@ -6,9 +6,9 @@
 // boss pixels (its pieces relay their contacts here), once, and not while it is dying already: unless the
 // player's shield is up, the ramming explosion (a hole of explosionRange in every player piece in reach,
 // "MineExplosion"), then the boss dies as a planet. Overlapping freezes last until the last one ends. When
-// the boss goes during a run it leaves an item of the endless item table where it was; destroyed at the end
-// of the run or with the scene it leaves nothing. Units: world units, degrees, seconds of scaled time. Main
-// thread only.
+// the boss goes during a run it leaves an ability pickup where it was (SpawnMgr_Infinity.abilitySpawn), or
+// an item of the endless item table once no ability is left to give; destroyed at the end of the run or with
+// the scene it leaves nothing. Units: world units, degrees, seconds of scaled time. Main thread only.
 #pragma once
 
 #include "engine/core/Component.h"

@@ -2,6 +2,7 @@
 
 #include "core/anim/SpriteChangeAnim.h"
 #include "core/audio/ShooterAudioMgr.h"
+#include "core/stage/StageMgr.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
@@ -11,6 +12,23 @@
 #include "weapons/base/Shooter.h"
 #include "world/planes/Enemy.h"
 #include "world/planet/Destructible.h"
+
+namespace EndlessRun {
+void GoAtTheEnd(Component& owner) {
+    StageMgr* stage = StageMgr::Instance();
+    if (!stage) return;
+    Ref<GameObject> go = owner.gameObject();
+    stage->StageClearEvent.Add(
+        [go] {
+            if (go) ::Destroy(go.get());
+        },
+        &owner);
+}
+}  // namespace EndlessRun
+
+void Pickup_Infinity::Start() {
+    EndlessRun::GoAtTheEnd(*this);
+}
 
 void Pickup_Infinity::OnTriggerEnter2D(Collider2D* other) {
     if (used_ || !other || !other->CompareTag("AllyDestructible")) return;
@@ -66,4 +84,10 @@ void Booster_Infinity::Apply(Transform* touched) {
         ++boosted;
     }
     if (boosted == 0) WarnOnce(warned, "Booster_Infinity: the planet has no shooters, nothing boosted");
+}
+
+void KnockBackItem_Infinity::Apply(Transform*) {
+    if (!knockBackPref.build) return;
+    const Vector3 at = transform()->position();
+    Instantiate(knockBackPref, at, 0.f);
 }

@@ -8,16 +8,24 @@
 //   included) for shieldTime seconds.
 // - Booster_Infinity: shows the cooldown animation and makes every active shooter of the planet reload
 //   `value` times as fast for `time` seconds.
+// - KnockBackItem_Infinity: releases a knock-back wave (knockBackPref) where it was caught.
 // A planet without a shield or without shooters gets nothing, with one warning; the pickup is still used.
-// Main thread only.
+// Pickups still on the field when the run ends go with it (EndlessRun::GoAtTheEnd). Main thread only.
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Resources.h"
+
+namespace EndlessRun {
+// Removes `owner`'s object when the run ends (StageMgr.StageClearEvent); nothing without a stage hub.
+void GoAtTheEnd(Component& owner);
+}  // namespace EndlessRun
 
 class Pickup_Infinity : public Component {
   public:
     static constexpr const char* kSound = "BonusPlanet";
 
+    void Start() override;
     void OnTriggerEnter2D(Collider2D* other) override;
     void Update() override;
     bool IsUsed() const { return used_; }
@@ -50,6 +58,14 @@ class Booster_Infinity : public Pickup_Infinity {
   public:
     float value = 2.f;
     float time = 5.f;
+
+  protected:
+    void Apply(Transform* touched) override;
+};
+
+class KnockBackItem_Infinity : public Pickup_Infinity {
+  public:
+    Template knockBackPref;
 
   protected:
     void Apply(Transform* touched) override;

@@ -6,6 +6,7 @@
 
 #include "engine/core/Core.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/render/Camera.h"
 #include "tests/support/HeadlessFixture.h"
 #include "tests/world/fixtures/PieceFactory.h"
 #include "weapons/abilities/Shield.h"
@@ -65,6 +66,37 @@ TEST_F(PickupsTest, BoosterSpeedsUpTheActiveShootersOnly) {
     EXPECT_FLOAT_EQ(shooter->boosterValue, 3.f);
     EXPECT_FLOAT_EQ(idle->boosterValue, 1.f);
     EXPECT_EQ(GameObject::Find("Pickup"), nullptr);
+}
+
+TEST_F(PickupsTest, KnockBackReleasesOneWaveWhereItWasCaught) {
+    int waves = 0;
+    auto* pickup = Pickup<KnockBackItem_Infinity>();
+    pickup->transform()->SetPosition({1.f, -2.f, 0.f});
+    pickup->knockBackPref = Template{.name = "Wave", .build = [&waves](GameObject&) { ++waves; }};
+    Touch(pickup);
+    EXPECT_EQ(waves, 1) << "touched twice, used once";
+    GameObject* wave = GameObject::Find("Wave");
+    ASSERT_NE(wave, nullptr);
+    EXPECT_EQ(Vector2(wave->transform()->position()), Vector2(1.f, -2.f));
+    EXPECT_EQ(GameObject::Find("Pickup"), nullptr);
+}
+
+TEST_F(PickupsTest, EveryKindLeavingTheViewIsRemoved) {
+    GameObject* cam = MakeObject("Main Camera");
+    cam->tag = "MainCamera";
+    cam->AddComponent<Camera>()->orthographicSize = 5.f;
+    MakeWith<Recovery_Infinity>("Pickup");
+    MakeWith<Shield_Infinity>("Pickup");
+    MakeWith<Booster_Infinity>("Pickup");
+    MakeWith<KnockBackItem_Infinity>("Pickup");
+    auto all = [] { return GameObject::FindObjectsOfType<Pickup_Infinity>().size(); };
+    Step();
+    EXPECT_EQ(all(), 4u) << "inside the view they stay";
+    for (Pickup_Infinity* p : GameObject::FindObjectsOfType<Pickup_Infinity>())
+        p->transform()->SetPosition({0.f, 12.f, 0.f});
+    Step();
+    Step();
+    EXPECT_EQ(all(), 0u);
 }
 
 TEST_F(PickupsTest, OnlyThePlayersPiecesTouchIt) {
