@@ -4,11 +4,13 @@
 #include "content/art/Palette.h"
 #include "content/scenes/AbilityPanel.h"
 #include "content/scenes/AbilityReleases.h"
+#include "content/scenes/AbilityRoulette.h"
 #include "content/scenes/Backgrounds.h"
 #include "content/scenes/DevTools.h"
 #include "content/scenes/DragonPower.h"
 #include "content/scenes/EndlessSpawner.h"
 #include "content/scenes/EnemySpawner.h"
+#include "content/scenes/GemBoxes.h"
 #include "content/scenes/Hangar.h"
 #include "content/scenes/HangarScreens.h"
 #include "content/scenes/LobbyPanels.h"
@@ -76,8 +78,10 @@ void BuildMain() {
     BuildLobbyPanels();
     BuildFieldBackdrop();
     RaiseHangarScreens();
+    BuildAbilityRoulette();
     BuildShopScreen();
     BuildAbilityPanel();
+    BuildGemBoxes();
     RaiseStageDialogs();
     BuildTutorialGuide();
     BuildMainMusic();
