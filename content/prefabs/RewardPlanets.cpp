@@ -10,7 +10,7 @@
 #include <string>
 
 #include "content/art/EffectArt.h"
-#include "content/art/GemBoxArt.h"
+#include "content/art/PrizeArt.h"
 #include "content/art/IconArt.h"
 #include "content/art/Palette.h"
 #include "content/art/PlanetArt.h"
@@ -220,7 +220,7 @@ Template PowerUpPlanetPref() {
 
 Template RandomboxPref() {
     static const Template tpl = [] {
-        auto sprite = Sprite::Create(GemBoxArt::Box(64), 64.f / kGemBox.size);
+        auto sprite = Sprite::Create(PrizeArt::Box(64), 64.f / kGemBox.size);
         return Template{.name = "Randombox", .build = [sprite](GameObject& go) { BuildGemBox(go, sprite); }};
     }();
     return tpl;

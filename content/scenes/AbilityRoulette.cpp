@@ -3,10 +3,10 @@
 #include <functional>
 #include <string>
 
-#include "content/art/GemBoxArt.h"
 #include "content/art/IconArt.h"
 #include "content/art/Palette.h"
 #include "content/art/PanelArt.h"
+#include "content/art/PrizeArt.h"
 #include "content/scenes/SceneKit.h"
 #include "core/anim/SpriteChangeAnim.h"
 #include "core/stage/ButtonClick_UI.h"
@@ -79,7 +79,7 @@ const Look kLook{};
 const Placement kFill{.size = {0.f, 0.f}, .stretch = true};
 
 std::shared_ptr<Sprite> Plate(Color32 fill, Color32 rim) {
-    return SceneKit::SpriteOf(GemBoxArt::CellPlate(64, fill, rim));
+    return SceneKit::SpriteOf(PrizeArt::CellPlate(64, fill, rim));
 }
 
 UI::Button* MakeButton(const std::string& name, Transform* parent, const Placement& at, Color32 fill,
@@ -104,9 +104,9 @@ Template CellTemplate() {
     art->tiers[1] = Plate(kLook.tier1, kLook.rim);
     art->tiers[2] = Plate(kLook.tier2, kLook.rim);
     art->selected = Plate(kLook.highlight, Palette::White);
-    art->padlock = SceneKit::SpriteOf(GemBoxArt::Padlock(48));
+    art->padlock = SceneKit::SpriteOf(PrizeArt::Padlock(48));
     art->burst.intervalTime = 0.05f;
-    for (const auto& frame : GemBoxArt::Burst(96, kLook.burstFrames))
+    for (const auto& frame : PrizeArt::Burst(96, kLook.burstFrames))
         art->burst.sprites.push_back(SceneKit::SpriteOf(frame));
     return Template{
         .name = "AbilityGridItem", .build = [art](GameObject& go) {

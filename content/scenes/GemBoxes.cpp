@@ -3,10 +3,10 @@
 #include <functional>
 #include <string>
 
-#include "content/art/GemBoxArt.h"
 #include "content/art/IconArt.h"
 #include "content/art/Palette.h"
 #include "content/art/PanelArt.h"
+#include "content/art/PrizeArt.h"
 #include "content/scenes/SceneKit.h"
 #include "core/turn/VirtualJoystickCtrl.h"
 #include "engine/core/GameObject.h"
@@ -96,7 +96,7 @@ RandomboxPanel_UI* BuildPanel(Transform* canvas) {
 
 void BuildCounter(Transform* hud, GameObject* panel) {
     UI::Image* plate = SceneKit::MakeImage("RandomboxButton", hud, kLayout.counter, Color::white(),
-                                           SceneKit::SpriteOf(GemBoxArt::Box(96)));
+                                           SceneKit::SpriteOf(PrizeArt::Box(96)));
     plate->preserveAspect = true;
     plate->gameObject()->AddComponent<UI::Button>();
     UI::Image* badge =

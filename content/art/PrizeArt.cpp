@@ -1,5 +1,6 @@
-#include "content/art/GemBoxArt.h"
+#include "content/art/PrizeArt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -7,7 +8,7 @@
 #include "content/art/PixelCanvas.h"
 #include "engine/render/Texture.h"
 
-namespace GemBoxArt {
+namespace PrizeArt {
 
 namespace {
 Color32 Lighter(Color32 c, int by) {
@@ -86,4 +87,33 @@ std::vector<std::shared_ptr<Texture>> Burst(int size, int frames) {
     return out;
 }
 
-}  // namespace GemBoxArt
+std::shared_ptr<Texture> Wheel(int size, int sectors) {
+    const Color32 fills[] = {Palette::Dusk, Palette::Night, Palette::Blue};
+    const int kinds = sectors % 2 == 0 ? 2 : 3;
+    const int n = std::max(1, sectors);
+    const float c = static_cast<float>(size) / 2.f;
+    const float rim = c * 0.92f, hub = c * 0.16f;
+    const float step = 2.f * Mathf::PI / static_cast<float>(n);
+    PixelCanvas canvas(size, size);
+    canvas.ForEach(
+        [&](int x, int y) {
+            const float dx = static_cast<float>(x) + 0.5f - c, dy = static_cast<float>(y) + 0.5f - c;
+            return dx * dx + dy * dy <= c * c;
+        },
+        [&](int x, int y) {
+            const float dx = static_cast<float>(x) + 0.5f - c, dy = static_cast<float>(y) + 0.5f - c;
+            const float r = std::sqrt(dx * dx + dy * dy);
+            if (r > rim) return Palette::Gold;
+            if (r < hub) return Palette::Mist;
+            float a = std::atan2(dx, dy);  // clockwise from the top
+            if (a < 0.f) a += 2.f * Mathf::PI;
+            const int sector = static_cast<int>((a + step / 2.f) / step) % n;
+            // A thin line between wedges.
+            const float off = std::fmod(a + step / 2.f, step);
+            if (std::min(off, step - off) * r < 1.5f) return Palette::Mist;
+            return fills[sector % kinds];
+        });
+    return canvas.ToTexture("Wheel");
+}
+
+}  // namespace PrizeArt
