@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/stage/GoldMgr.h"
+#include "core/stage/StageMgr.h"
+#include "core/stage/WorldMgr.h"
 #include "engine/core/Random.h"
 #include "engine/storage/SecurePrefs.h"
 #include "engine/ui/Image.h"
@@ -173,6 +175,32 @@ TEST_F(AbilityGridTest, TheFirstSpinWinsCellTwentyAndIsStoredBeforeTheAnimation)
     EXPECT_FALSE(button->interactible) << "5 diamonds left: the button is disabled through the wallet";
     EXPECT_FALSE(Spin());
     EXPECT_EQ(wallet->Diamond(), 5);
+}
+
+TEST_F(AbilityGridTest, FromTheSecondWorldOnOneSpinUnlocksTheExtraLife) {
+    auto* stage = MakeWith<StageMgr>("StageMgr");
+    auto* worlds = MakeWith<WorldMgr>("WorldMgr");
+    worlds->worldInterval = 10;
+    worlds->worlds.assign(3, StageWorld{});
+    SecurePrefs::Default().SetBool(AbilityGrid::kFirstKey, false);
+    List abilities = Abilities(25);
+    abilities[24]->isLock = true;
+    abilities[24]->upgradeProbability = 0.f;  // never drawn: only the forced win reaches it
+    MakeGrid(abilities, 60);
+
+    stage->currentStageNum = 4;  // the first world: an ordinary draw
+    ASSERT_TRUE(Spin());
+    FinishSpin();
+    EXPECT_TRUE(abilities[24]->isLock);
+    EXPECT_FALSE(SecurePrefs::Default().GetBool(AbilityGrid::kExtraLifeKey, false));
+
+    stage->currentStageNum = 12;
+    ASSERT_TRUE(Spin());
+    FinishSpin();
+    EXPECT_FALSE(abilities[24]->isLock) << "cell 24 won and unlocked";
+    EXPECT_EQ(abilities[24]->level, 0);
+    EXPECT_TRUE(SecurePrefs::Default().GetBool(AbilityGrid::kExtraLifeKey, false));
+    EXPECT_EQ(abilities[24]->upgradeSelectNum, 1);
 }
 
 TEST_F(AbilityGridTest, NothingToRaiseRefusesBeforeCharging) {
