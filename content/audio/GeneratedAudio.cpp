@@ -153,6 +153,7 @@ const std::vector<Effect>& Effects() {
         {"SlideOpen", 0.3f, Whoosh(0.28f, 2000.f, 6000.f), 0.5f},
         {"SlideClose", 0.3f, Whoosh(0.28f, 6000.f, 2000.f), 0.5f},
         {"UnlockPopUp", 0.4f, Notes({76, 79, 84}, 0.f, 0.07f, 0.2f, Wave::Square, 0.5f, 8.f)},
+        {"GetRandombox", 0.35f, Notes({84, 88, 91}, 0.f, 0.05f, 0.18f, Wave::Sine, 0.6f, 7.f)},
         {"SelectSlotItem", 0.45f, Notes({79, 86}, 0.f, 0.1f, 0.3f, Wave::Sine, 0.6f, 6.f)},
         {"CoolTimeFinish",
          0.3f,

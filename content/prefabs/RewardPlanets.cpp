@@ -10,6 +10,7 @@
 #include <string>
 
 #include "content/art/EffectArt.h"
+#include "content/art/PrizeArt.h"
 #include "content/art/IconArt.h"
 #include "content/art/Palette.h"
 #include "content/art/PlanetArt.h"
@@ -25,6 +26,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/UiTweens.h"
 #include "engine/ui/WorldText.h"
+#include "lobby/gembox/Randombox.h"
 #include "world/rewards/BonusPlanet.h"
 #include "world/rewards/PowerUpPlanet.h"
 #include "world/rewards/RecoveryPlanet.h"
@@ -166,13 +168,13 @@ void BuildPowerUp(GameObject& go, const SpecialArt& art) {
 // --- Gem box -------------------------------------------------------------------------------------------
 
 struct GemBoxTuning {
-    float size = 0.5f;      // world units
-    float speed = 0.45f;    // leftward drift, world units per second
-    float lifetime = 30.f;  // seconds of play: by then it has crossed even the farthest framing
-    float colliderRadius = 0.25f;
+    float size = 0.6f;      // world units
+    float lifetime = 40.f;  // seconds of drifting: by then it has crossed even the farthest framing
+    float colliderRadius = 0.3f;
 };
 const GemBoxTuning kGemBox{};
 
+// It drifts by itself (Randombox); the kinematic body only lets the missiles' contacts find it.
 void BuildGemBox(GameObject& go, const std::shared_ptr<Sprite>& sprite) {
     auto* sr = go.AddComponent<SpriteRenderer>();
     sr->sprite = sprite;
@@ -180,11 +182,10 @@ void BuildGemBox(GameObject& go, const std::shared_ptr<Sprite>& sprite) {
     auto* body = go.AddComponent<Rigidbody2D>();
     body->bodyType = RigidbodyType2D::Kinematic;
     body->gravityScale = 0.f;
-    body->velocity = {-kGemBox.speed, 0.f};
     auto* collider = go.AddComponent<CircleCollider2D>();
     collider->isTrigger = true;
     collider->radius = kGemBox.colliderRadius;
-    Destroy(&go, kGemBox.lifetime);
+    go.AddComponent<Randombox>()->lifetime = kGemBox.lifetime;
 }
 
 }  // namespace
@@ -219,8 +220,7 @@ Template PowerUpPlanetPref() {
 
 Template RandomboxPref() {
     static const Template tpl = [] {
-        auto sprite =
-            Sprite::Create(IconArt::Icon(64, IconShape::Square, Palette::Violet, "?"), 64.f / kGemBox.size);
+        auto sprite = Sprite::Create(PrizeArt::Box(64), 64.f / kGemBox.size);
         return Template{.name = "Randombox", .build = [sprite](GameObject& go) { BuildGemBox(go, sprite); }};
     }();
     return tpl;

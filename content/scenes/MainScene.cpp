@@ -4,12 +4,14 @@
 #include "content/art/Palette.h"
 #include "content/scenes/AbilityPanel.h"
 #include "content/scenes/AbilityReleases.h"
+#include "content/scenes/AbilityRoulette.h"
 #include "content/scenes/Backgrounds.h"
 #include "content/scenes/DevTools.h"
 #include "content/scenes/DragonPower.h"
 #include "content/scenes/EndlessLooks.h"
 #include "content/scenes/EndlessSpawner.h"
 #include "content/scenes/EnemySpawner.h"
+#include "content/scenes/GemBoxes.h"
 #include "content/scenes/Hangar.h"
 #include "content/scenes/HangarScreens.h"
 #include "content/scenes/LobbyPanels.h"
@@ -78,8 +80,10 @@ void BuildMain() {
     BuildFieldBackdrop();
     BuildEndlessLooks();
     RaiseHangarScreens();
+    BuildAbilityRoulette();
     BuildShopScreen();
     BuildAbilityPanel();
+    BuildGemBoxes();
     RaiseStageDialogs();
     BuildTutorialGuide();
     BuildMainMusic();

@@ -10,6 +10,7 @@
 #include "content/art/IconArt.h"
 #include "content/art/Palette.h"
 #include "content/art/PanelArt.h"
+#include "content/art/PrizeArt.h"
 #include "content/scenes/AdRevive.h"
 #include "content/scenes/PointerEvents.h"
 #include "content/scenes/SceneKit.h"
@@ -529,12 +530,12 @@ void BuildRoulette(Transform* canvas, const Managers& m) {
     exit->panel = dim->gameObject();
     wheel->exitPanel = exit;
 
+    std::vector<RouletteSector> sectors = Roulette::LoadSectors();
     UI::Image* board =
         SceneKit::MakeImage("Board", dim->transform(), kLayout.wheelBoard, Color::white(),
-                            SceneKit::SpriteOf(IconArt::Icon(128, IconShape::Circle, Palette::Dusk)));
+                            SceneKit::SpriteOf(PrizeArt::Wheel(256, static_cast<int>(sectors.size()))));
     board->raycastTarget = false;
     wheel->board = board->transform();
-    std::vector<RouletteSector> sectors = Roulette::LoadSectors();
     auto gold = Icon(IconShape::Circle, Palette::Gold, "G");
     auto diamond = Icon(IconShape::Diamond, Palette::Cyan);
     for (size_t i = 0; i < sectors.size(); ++i) {

@@ -7,6 +7,17 @@
 #include "lobby/ads/AdsCommunicator.h"
 #include "lobby/services/AnalyticsMgr.h"
 
+bool AdMgr::ShowClearVideo(AdRewardCallback callBack, const char* caller) {
+    AdMgr* front = Instance();
+    AdsCommunicator* wrapper = AdsCommunicator::Instance();
+    if (!front || !wrapper) {
+        Log::Error(std::string(caller) + ": no ads front or wrapper; the rewarded video is not offered");
+        return false;
+    }
+    front->ShowRewardVideo(std::move(callBack), wrapper->rv_clear);
+    return true;
+}
+
 void AdMgr::ShowRewardVideo(AdRewardCallback callBack, KeyState& keyState) {
     if (SecurePrefs::Default().GetBool("BuyNoAds", false)) {
         if (callBack) callBack();

@@ -28,5 +28,8 @@ class AdMgr : public Singleton<AdMgr> {
     // Told of every rewarded video watched to the end, after the callback (optional).
     Ref<Zorvan::Event::ZorvanTracker> tracker;
     void ShowRewardVideo(AdRewardCallback callBack, KeyState& keyState);
+    // ShowRewardVideo on the scene's front with the wrapper's unit (rv_clear); false, logged under `caller`,
+    // when the scene has no front or no wrapper.
+    static bool ShowClearVideo(AdRewardCallback callBack, const char* caller);
     void ShowInterstitialVideo();
 };

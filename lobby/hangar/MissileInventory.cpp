@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "lobby/hangar/MissileSlot.h"
+#include "lobby/shop/AbilityUpgrade.h"
 #include "lobby/skins/SkinEquipment.h"
 #include "weapons/base/ShooterEquipmentMgr.h"
 
@@ -12,6 +13,7 @@ void MissileInventory::Awake() {
         return;
     }
     itemDatabase->BuildDatabase_Shooter();
+    AbilityUpgrade::LoadProgress(itemDatabase->abilityList);
     BuildShooterSlots();
     BuildSkinSlots();
 }

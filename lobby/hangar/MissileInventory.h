@@ -4,8 +4,9 @@
 // `missileSlotPref` under the category's container, listed in that category's slots of each of the four
 // loadouts (so they share the slot objects) and bound to its item (MissileSlot::UpdateSlot); then one
 // slot per skin under `skinTr`, kept in the skin holder's `skinSlotList`. The ability
-// list (itemDatabase.abilityList) is what the ability panel deals from. A missing loadout or container is
-// skipped; a template without MissileSlot gives no slot (logged). Main thread only.
+// list (itemDatabase.abilityList) is what the ability panel deals from; it gets the stored progress of the
+// roulette and the gem boxes (AbilityUpgrade::LoadProgress) right after the parse. A missing loadout or
+// container is skipped; a template without MissileSlot gives no slot (logged). Main thread only.
 #pragma once
 
 #include "core/catalogue/ItemDatabase.h"

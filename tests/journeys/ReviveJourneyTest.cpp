@@ -24,15 +24,8 @@ TEST(ReviveJourney, AFailedStageIsRevivedByWatchingTheVideoToItsEnd) {
     fs::path data = FreshDataFolder("revive");
     fs::path shots = JourneyOutput();
     {
-        fs::path file = ShippedData() / "Demo" / "first-run.txt";
         std::string why;
-        std::optional<PointerScript> script = PointerScript::Load(file.string(), &why);
-        ASSERT_TRUE(script) << why;
-        std::optional<DemoScript::Header> header = DemoScript::ReadHeader(file);
-        ASSERT_TRUE(header);
-        JourneyGame game(data, std::move(*script));
-        game.Wait(header->seconds);
-        ASSERT_TRUE(game.FindText("STAGE CLEAR").has_value()) << "the demo's first run";
+        ASSERT_TRUE(PlayDemoFirstRun(data, &why)) << why;
     }
     {
         JourneyGame game(data);

@@ -20,6 +20,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
+#include "tests/journeys/support/DemoScript.h"
 
 namespace fs = std::filesystem;
 
@@ -245,6 +246,22 @@ Color32 JourneyGame::PixelAt(const Image& frame, Vector2 at) {
 
 // --- Folders
 // -------------------------------------------------------------------------------------------------
+
+bool PlayDemoFirstRun(const fs::path& dataDir, std::string* why) {
+    fs::path file = ShippedData() / "Demo" / "first-run.txt";
+    std::string reason;
+    std::optional<PointerScript> script = PointerScript::Load(file.string(), &reason);
+    std::optional<DemoScript::Header> header = DemoScript::ReadHeader(file);
+    if (!script || !header) {
+        if (why) *why = script ? "the demo's header cannot be read" : reason;
+        return false;
+    }
+    JourneyGame game(dataDir, std::move(*script));
+    game.Wait(static_cast<float>(header->seconds));
+    if (game.FindText("STAGE CLEAR")) return true;
+    if (why) *why = "the demo's first run did not end with the first stage cleared";
+    return false;
+}
 
 fs::path FreshDataFolder(const std::string& label) {
     std::string tmpl = (fs::temp_directory_path() / ("planetkeep-" + label + "-XXXXXX")).string();

@@ -99,6 +99,10 @@ class JourneyGame {
     bool live_;
 };
 
+// Plays the bundled demo's first run (the tutorial and the first stage) on `dataDir`, as a returning
+// player's past; whether it ended with the first stage cleared ("STAGE CLEAR" drawn). `why` says what
+// stopped it otherwise.
+bool PlayDemoFirstRun(const std::filesystem::path& dataDir, std::string* why);
 // A fresh folder under the system's temporary folder (kept until the caller removes it).
 std::filesystem::path FreshDataFolder(const std::string& label);
 // The shipped data folder (the PK_DATA_ROOT the test runner sets, else ./data).
