@@ -20,6 +20,7 @@
 #include "content/scenes/ShopScreen.h"
 #include "content/scenes/SkinRow.h"
 #include "content/scenes/StageSpine.h"
+#include "content/scenes/TryOut.h"
 #include "content/scenes/TutorialGuide.h"
 #include "content/scenes/ZorvanLibrary.h"
 #include "core/framework/PoolMgr.h"
@@ -74,6 +75,7 @@ void BuildMain() {
     BuildEndlessSpawner();
     BuildBosePlaneSpawn();
     BuildLobbyPanels();
+    BuildTryOut();
     BuildFieldBackdrop();
     RaiseHangarScreens();
     BuildShopScreen();
