@@ -18,6 +18,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
 #include "lobby/shop/BestPackage_UI.h"
 #include "lobby/shop/PayMgr.h"
 #include "lobby/shop/ShopItem.h"
@@ -55,6 +56,18 @@ UI::Button* MakeTileButton(const std::string& name, Transform* parent, SceneKit:
     return button;
 }
 
+// The flash of a box that opens: every showing fades it out from half-bright.
+class Glint : public Component {
+  public:
+    static constexpr float kFadeTime = 0.6f;
+    Ref<UI::Image> image;
+    void OnEnable() override {
+        if (!image) return;
+        image->color = Color(1.f, 1.f, 1.f, 0.5f);
+        UI::DOFade(image.get(), 0.f, kFadeTime);
+    }
+};
+
 // A bought box's opening over its tile: the lid bursts (a flip book hidden at its end) and a glint that
 // fades on its own.
 void MakeOpening(ShopItem* item, Transform* tile, Color32 colour) {
@@ -72,15 +85,10 @@ void MakeOpening(ShopItem* item, Transform* tile, Color32 colour) {
                                 frame(IconShape::Star, colour), frame(IconShape::Star, Palette::White)}}};
     burst->gameObject()->SetActive(false);
     item->anim = flip;
-    UI::Image* glint = SceneKit::MakeImage("Particle", tile, {.size = {170.f, 160.f}}, Color::white());
+    UI::Image* glint = SceneKit::MakeImage("Particle", tile, {.size = {170.f, 160.f}}, Color::white(),
+                                           frame(IconShape::Circle, Palette::White));
     glint->raycastTarget = false;
-    auto* fade = glint->gameObject()->AddComponent<SpriteChangeAnim>();
-    fade->image = glint;
-    fade->playOnAwake = true;
-    fade->spriteGroups = {SpriteGroup{.intervalTime = 0.1f,
-                                      .sprites = {frame(IconShape::Circle, Color32{255, 255, 255, 120}),
-                                                  frame(IconShape::Circle, Color32{255, 255, 255, 60}),
-                                                  frame(IconShape::Circle, Color32{0, 0, 0, 0})}}};
+    glint->gameObject()->AddComponent<Glint>()->image = glint;
     glint->gameObject()->SetActive(false);
     item->particle = glint->gameObject();
 }

@@ -173,9 +173,16 @@ void BuildShopShelves() {
 
     for (int i = 0; i < 3; ++i) {
         UI::Image* button = nullptr;
-        MakeTile(std::string("Skin") + std::to_string(8 + i) + "Tile", t, Cell(i, kShelf.skinRowY),
-                 kSkins[i].title, &button, kShopProducts[kSkins[i].product].price);
+        UI::Image* tile =
+            MakeTile(std::string("Skin") + std::to_string(8 + i) + "Tile", t, Cell(i, kShelf.skinRowY),
+                     kSkins[i].title, &button, kShopProducts[kSkins[i].product].price);
         CashButton(button, kSkins[i].product);
+        UI::Image* icon = SceneKit::MakeImage(
+            "Icon", tile->transform(), {.position = {0.f, 10.f}, .size = {80.f, 80.f}}, Color::white(),
+            Resources::LoadAsset<Sprite>(std::string("Sprites/Icon/Skin/") +
+                                         kShopProducts[kSkins[i].product].target));
+        icon->preserveAspect = true;
+        icon->raycastTarget = false;
     }
     auto* vip = OwnedTile<Package_UI>(t, Cell(0, kShelf.ownedRowY), "VIPTile", "VIP", kVIPPack);
     UI::Text* moon = Line("Moon", vip->transform(), -15.f, "NO ADS", Palette::Cyan);

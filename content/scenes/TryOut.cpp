@@ -16,8 +16,9 @@ namespace Scenes {
 namespace {
 
 struct RangeTuning {
-    // Straight above the player's planet, below the top of an upright shot of the starting launcher.
-    Vector3 target{0.f, 2.6f, 0.f};
+    // Straight above the player's planet, under the lobby's relay strip, well below the top of an upright
+    // shot of the starting launcher.
+    Vector3 target{0.f, -0.3f, 0.f};
     const char* planet = "Prefabs/EnemyPlanets/Small_Default";
     const char* turret = "SingleMissileShooter";
 };
