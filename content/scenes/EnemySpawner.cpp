@@ -51,8 +51,9 @@ const Vector2 kPlanePoints[] = {
 const Vector2 kBonusPoints[] = {{3.2f, -1.75f}, {3.2f, -1.6f}, {3.2f, -1.45f}};
 const Vector2 kPowerUpPoints[] = {{3.2f, -1.7f}, {3.2f, -1.55f}};
 // The hangar try-out frames (-2.5, 2) at size 4; its planes come in round the top of that view.
-const Vector2 kPreviewPoints[] = {{-4.9f, 6.2f}, {-2.5f, 6.4f}, {-0.1f, 6.2f}, {-5.1f, 4.f}, {0.1f, 4.f}};
-constexpr Vector2 kPreviewAim{-2.5f, 0.f};
+// The try-out's planes come in over the top of its range and cross it between the two planets.
+const Vector2 kPreviewPoints[] = {{-2.8f, 4.4f}, {0.f, 4.8f}, {2.8f, 4.4f}, {-4.2f, 1.f}, {4.2f, 1.f}};
+constexpr Vector2 kPreviewAim{0.f, -0.6f};
 
 // The repair glow over the player's planet: a green ring that swells past it.
 const Prefabs::RingFlash kRepair{.color = Palette::Lime,

@@ -29,6 +29,7 @@
 #include "lobby/hangar/EquipmentSelect_Infinity.h"
 #include "lobby/hangar/MissileInventory.h"
 #include "lobby/hangar/MissileSlot.h"
+#include "lobby/hangar/PreviewMgr.h"
 #include "lobby/hangar/ShooterUpgrade.h"
 #include "lobby/hangar/StatWindow_UI.h"
 #include "lobby/hangar/UnlockPopUp_UI.h"
@@ -70,6 +71,9 @@ struct CardLayout {
         .anchor = {0.f, 0.f}, .position = {168.f, 14.f}, .size = {380.f, 44.f}, .pivot = {0.f, 0.f}};
     Vector2 statEntry{180.f, 44.f};
     Placement used{.anchor = {0.f, 0.5f}, .size = {556.f, 170.f}, .pivot = {0.f, 0.5f}};
+    // The try-out button sits over the foot of the icon.
+    Placement tryOut{.anchor = {0.f, 0.f}, .position = {88.f, 26.f}, .size = {118.f, 44.f}};
+    Color tryPress = Color(0.7f, 0.7f, 0.7f, 1.f);
     Placement buy{
         .anchor = {1.f, 0.5f}, .position = {-14.f, 0.f}, .size = {226.f, 112.f}, .pivot = {1.f, 0.5f}};
     Placement priceIcon{.anchor = {0.f, 0.5f}, .position = {40.f, 0.f}, .size = {46.f, 46.f}};
@@ -220,6 +224,15 @@ void BuildCard(GameObject& go) {
                        "IN ANOTHER LOADOUT", kCard.smallSize, Palette::Mist);
     used->gameObject()->SetActive(false);
     slot->isUsedPanel = used->gameObject();
+
+    UI::Image* tryOut =
+        SceneKit::MakeImage("PreviewButton", t, kCard.tryOut, Color::white(), Plate(Palette::Pink));
+    SceneKit::MakeText("Label", tryOut->transform(), {.size = {0.f, 0.f}, .stretch = true}, "TRY",
+                       kCard.smallSize, Palette::White);
+    auto* preview = tryOut->gameObject()->AddComponent<PreviewButton>();
+    preview->mSlot = slot;
+    preview->image = tryOut;
+    preview->pressColor = kCard.tryPress;
 
     UI::Image* plate =
         SceneKit::MakeImage("UpgradeButton", t, kCard.buy, Color::white(), Plate(Palette::Green));

@@ -226,10 +226,9 @@ void BuildBackButtons(Transform* canvas, Animation_UI* animation, ButtonClick_UI
     PreviewMgr* preview = GameObject::FindObjectOfType<PreviewMgr>(true);
     UI::RectTransform* group =
         SceneKit::MakeRect("BackPreviewButtonGroup", canvas, {.size = {0.f, 0.f}, .stretch = true});
+    // Its tap is the try-out's own (BackPreviewButton, added with the range).
     UI::Button* backPreview = MakeButton("BackPreviewButton", group, kLayout.backPreview, Palette::Pink,
-                                         "BACK", animation, [preview] {
-                                             if (preview) preview->EndPreview();
-                                         });
+                                         "BACK", animation, nullptr);
     animation->backPreviewButtonRt = Rect(backPreview);
     group->gameObject()->SetActive(false);
     if (preview) preview->previewButtonGroup = group->gameObject();

@@ -23,6 +23,7 @@
 #include "content/scenes/ShopScreen.h"
 #include "content/scenes/SkinRow.h"
 #include "content/scenes/StageSpine.h"
+#include "content/scenes/TryOut.h"
 #include "content/scenes/TutorialGuide.h"
 #include "content/scenes/ZorvanLibrary.h"
 #include "core/framework/PoolMgr.h"
@@ -77,6 +78,7 @@ void BuildMain() {
     BuildEndlessSpawner();
     BuildBosePlaneSpawn();
     BuildLobbyPanels();
+    BuildTryOut();
     BuildFieldBackdrop();
     BuildEndlessLooks();
     RaiseHangarScreens();

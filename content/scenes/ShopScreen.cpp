@@ -4,12 +4,13 @@
 #include <memory>
 #include <string>
 
+#include "content/art/IconArt.h"
 #include "content/art/Palette.h"
 #include "content/art/PanelArt.h"
 #include "content/scenes/SceneKit.h"
+#include "content/scenes/ShopShelves.h"
 #include "core/anim/Animation_UI.h"
-#include "core/catalogue/JsonParser.h"
-#include "core/catalogue/PackageInfo.h"
+#include "core/anim/SpriteChangeAnim.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
@@ -17,9 +18,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "lobby/shop/PackageGrant.h"
+#include "engine/ui/UiTweens.h"
+#include "lobby/shop/BestPackage_UI.h"
 #include "lobby/shop/PayMgr.h"
-#include "lobby/shop/Roulette.h"
 #include "lobby/shop/ShopItem.h"
 
 namespace Scenes {
@@ -55,9 +56,46 @@ UI::Button* MakeTileButton(const std::string& name, Transform* parent, SceneKit:
     return button;
 }
 
+// The flash of a box that opens: every showing fades it out from half-bright.
+class Glint : public Component {
+  public:
+    static constexpr float kFadeTime = 0.6f;
+    Ref<UI::Image> image;
+    void OnEnable() override {
+        if (!image) return;
+        image->color = Color(1.f, 1.f, 1.f, 0.5f);
+        UI::DOFade(image.get(), 0.f, kFadeTime);
+    }
+};
+
+// A bought box's opening over its tile: the lid bursts (a flip book hidden at its end) and a glint that
+// fades on its own.
+void MakeOpening(ShopItem* item, Transform* tile, Color32 colour) {
+    auto frame = [](IconShape shape, Color32 fill) {
+        return SceneKit::SpriteOf(IconArt::Icon(48, shape, fill));
+    };
+    UI::Image* burst = SceneKit::MakeImage("OpenAnim", tile, {.size = {150.f, 150.f}}, Color::white());
+    burst->raycastTarget = false;
+    auto* flip = burst->gameObject()->AddComponent<SpriteChangeAnim>();
+    flip->image = burst;
+    flip->spriteGroups = {
+        SpriteGroup{.intervalTime = 0.08f,
+                    .waitTime = 0.2f,
+                    .sprites = {frame(IconShape::Square, colour), frame(IconShape::Hexagon, colour),
+                                frame(IconShape::Star, colour), frame(IconShape::Star, Palette::White)}}};
+    burst->gameObject()->SetActive(false);
+    item->anim = flip;
+    UI::Image* glint = SceneKit::MakeImage("Particle", tile, {.size = {170.f, 160.f}}, Color::white(),
+                                           frame(IconShape::Circle, Palette::White));
+    glint->raycastTarget = false;
+    glint->gameObject()->AddComponent<Glint>()->image = glint;
+    glint->gameObject()->SetActive(false);
+    item->particle = glint->gameObject();
+}
+
 // One box tile: its title, what it gives and its price; a tap asks the shop.
-void MakeBoxTile(Transform* panel, const Tile& tile, float y, Color32 fill, Color32 valueColour,
-                 std::function<void(PayMgr*)> buy) {
+ShopItem* MakeBoxTile(Transform* panel, const Tile& tile, float y, Color32 fill, Color32 valueColour,
+                      std::function<void(PayMgr*)> buy) {
     UI::Button* button = MakeTileButton(std::string(tile.entry) + "Tile", panel,
                                         {.position = {tile.x, y}, .size = {kTileW, kTileH}}, fill, "");
     Transform* t = button->transform();
@@ -75,40 +113,39 @@ void MakeBoxTile(Transform* panel, const Tile& tile, float y, Color32 fill, Colo
             if (PayMgr* shop = PayMgr::Instance()) buy(shop);
         },
         button);
+    MakeOpening(item, t, valueColour);
+    return item;
 }
 
-std::vector<std::shared_ptr<PackageInfo>> Packages() {
-    JsonParser* parser = JsonParser::Instance();
-    return parser ? parser->GetPackageInfo("ShopPackage") : std::vector<std::shared_ptr<PackageInfo>>{};
-}
-
-// The offer of the first package not bought yet; "SOLD OUT" once all are.
-void MakePackageTile(Transform* panel, PayMgr* shop) {
-    UI::Button* button = MakeTileButton(
-        "PackageTile", panel, {.position = {kCentreX, -170.f}, .size = {570.f, 150.f}}, Palette::Violet, "");
-    UI::Text* label = SceneKit::MakeText("Label", button->transform(), {.size = {0.f, 0.f}, .stretch = true},
-                                         "", 36, Palette::White);
-    Ref<UI::Text> text = label;
-    Ref<UI::Button> ref = button;
-    auto refresh = [text, ref] {
-        std::shared_ptr<PackageInfo> package = PackageGrant::FirstUnboughtGeneral(Packages());
-        if (text)
-            text->text =
-                package ? package->description + "  " + FormatNumber(package->price) + "$" : "SOLD OUT";
-        if (ref) ref->interactable = package != nullptr;
-    };
-    // The catalogue reader wakes with the lobby: the offer is read when the shop opens and after a purchase.
-    shop->PurchaseGranted.Add([refresh](int) { refresh(); }, button);
-    if (Transform* open = panel->parent() ? panel->parent()->Find("ShopButton") : nullptr)
-        if (auto* shopButton = open->gameObject()->GetComponent<UI::Button>())
-            shopButton->onClick.Add(refresh, button);
-    button->onClick.Add(
-        [] {
-            PayMgr* pay = PayMgr::Instance();
-            std::shared_ptr<PackageInfo> package = PackageGrant::FirstUnboughtGeneral(Packages());
-            if (pay && package) pay->BuyPackageNamed(package->packageName);
-        },
-        button);
+// The package window: the offer's title, its countdown while a world offer runs, a notice, the buy
+// button with the price, and the sold-out face once every package is bought.
+void MakePackageWindow(Transform* panel) {
+    UI::Image* plate = SceneKit::MakeImage(
+        "BestPackage", panel, {.position = {kCentreX, -200.f}, .size = {570.f, 230.f}}, Color::white(),
+        SceneKit::SpriteOf(PanelArt::Panel(160, 64, 8, Palette::Violet, Palette::Gold, 2)));
+    Transform* t = plate->transform();
+    plate->gameObject()->SetActive(false);  // authored: its parts are set before it wakes
+    auto* window = plate->gameObject()->AddComponent<BestPackage_UI>();
+    window->titleText = SceneKit::MakeText("Title", t, {.position = {0.f, 70.f}, .size = {540.f, 56.f}}, "",
+                                           38, Palette::White);
+    UI::Text* notice = SceneKit::MakeText("Notice", t, {.position = {-215.f, 16.f}, .size = {110.f, 40.f}},
+                                          "NEW!", 30, Palette::Lime);
+    window->notiIcon = notice->gameObject();
+    UI::RectTransform* clock =
+        SceneKit::MakeRect("Timer", t, {.position = {150.f, 16.f}, .size = {240.f, 44.f}});
+    window->timer =
+        SceneKit::MakeText("Text", clock, {.size = {0.f, 0.f}, .stretch = true}, "", 32, Palette::Gold);
+    window->timerParent = clock->gameObject();
+    UI::Button* buy = MakeTileButton("PackageBuyButton", t, {.position = {0.f, -62.f}, .size = {300.f, 80.f}},
+                                     Palette::Green, "");
+    window->priceText = SceneKit::MakeText("Price", buy->transform(), {.size = {0.f, 0.f}, .stretch = true},
+                                           "", 38, Palette::White);
+    buy->onClick.Add([window] { window->PackageBuyButtonClicked(); }, window);
+    window->buyButtonObj = buy->gameObject();
+    UI::Text* soldOut = SceneKit::MakeText("SoldOut", t, {.position = {0.f, -40.f}, .size = {540.f, 60.f}},
+                                           "ALL BOUGHT", 34, Palette::Mist);
+    window->soldOutPanel = soldOut->gameObject();
+    plate->gameObject()->SetActive(true);
 }
 
 // The hangar's button sits where the shop's tiles are: it steps aside while the shop is open and comes
@@ -165,15 +202,19 @@ void BuildShopScreen() {
     host->SetActive(false);  // authored: its panels are set before it wakes
     auto* shop = host->AddComponent<PayMgr>();
     HideHangarButtonWhileOpen(ui, panel, host);
-    for (const Tile& tile : kGoldTiles)
-        MakeBoxTile(panel, tile, kGoldRowY, Palette::Gold, Palette::Gold,
-                    [entry = std::string(tile.entry)](PayMgr* pay) { pay->BuyGoldBox(entry); });
+    Ref<ShopItem>* goldTiles[] = {&shop->woodBox_gold, &shop->silverBox_gold, &shop->goldBox_gold};
+    Ref<ShopItem>* gemTiles[] = {&shop->woodBox_diamond, &shop->silverBox_diamond, &shop->goldBox_diamond};
+    for (size_t i = 0; i < std::size(kGoldTiles); ++i)
+        *goldTiles[i] =
+            MakeBoxTile(panel, kGoldTiles[i], kGoldRowY, Palette::Gold, Palette::Gold,
+                        [entry = std::string(kGoldTiles[i].entry)](PayMgr* pay) { pay->BuyGoldBox(entry); });
     for (size_t i = 0; i < std::size(kGemTiles); ++i)
-        MakeBoxTile(panel, kGemTiles[i], kGemRowY, Palette::Teal, Palette::Cyan,
-                    [index = kDiamondWoodBox + static_cast<int>(i)](PayMgr* pay) { pay->BuyProduct(index); });
-    MakePackageTile(panel, shop);
+        *gemTiles[i] = MakeBoxTile(
+            panel, kGemTiles[i], kGemRowY, Palette::Teal, Palette::Cyan,
+            [index = kDiamondWoodBox + static_cast<int>(i)](PayMgr* pay) { pay->BuyProduct(index); });
+    MakePackageWindow(panel);
     UI::Text* message =
-        SceneKit::MakeText("ShopMessage", panel, {.position = {kCentreX, -295.f}, .size = {570.f, 80.f}}, "",
+        SceneKit::MakeText("ShopMessage", panel, {.position = {kCentreX, -360.f}, .size = {570.f, 80.f}}, "",
                            30, Palette::White);
     shop->messagePanel = message->gameObject();
     shop->messageText = message;
@@ -185,7 +226,10 @@ void BuildShopScreen() {
     SceneKit::MakeText("Label", waiting->transform(), {.size = {800.f, 120.f}}, "WAITING FOR THE STORE", 48,
                        Palette::White);
     shop->loadingPanel = waiting->gameObject();
+    if (auto* close = panel->Find("CloseButton"))
+        static_cast<UI::RectTransform*>(close)->SetAnchoredPosition({kCentreX, -470.f});
     host->SetActive(true);
+    BuildShopShelves();
 }
 
 }  // namespace Scenes

@@ -111,3 +111,11 @@ Routine SpriteChangeAnim::FrameRoutine(int num) {
         isFirstLoop = false;
     }
 }
+
+void SpriteChangeAnim::PlayShown(int num) {
+    gameObject()->SetActive(true);
+    Ref<GameObject> object = gameObject();
+    Play(num, [object] {
+        if (object) object->SetActive(false);
+    });
+}

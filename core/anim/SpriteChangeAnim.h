@@ -53,6 +53,8 @@ class SpriteChangeAnim : public Component {
     bool isFirstLoop = true;
 
     void Play(int num, std::function<void()> onComplete = {});
+    // A one-off effect: the object shown, group num played, the object hidden again at its end.
+    void PlayShown(int num);
     void SetSprite(std::shared_ptr<Sprite> sprite);
     void SetSprite(int animationNum, int spriteNum);
     int CurrentAnimNumber() const { return currentAnimNumber; }

@@ -20,6 +20,8 @@ GameObject* ObjectPool::Create(const Template& tpl) {
     if (!copy->activeSelf()) copy->SetActive(true);
     copy->SetActive(false);
     copy->transform()->SetParent(parent.get(), true);
+    std::erase_if(made_, [](const Ref<GameObject>& r) { return !r; });
+    made_.push_back(copy);
     return copy;
 }
 
@@ -49,6 +51,23 @@ void ObjectPool::Push(GameObject* obj) {
     if (std::any_of(pool_.begin(), pool_.end(), [obj](const Ref<GameObject>& r) { return r.get() == obj; }))
         return;
     pool_.push_back(obj);
+}
+
+int ObjectPool::Recall() {
+    std::vector<GameObject*> out;
+    for (const Ref<GameObject>& copy : made_) {
+        GameObject* go = copy.get();
+        if (!go || go->destroyRequested()) continue;
+        if (std::none_of(pool_.begin(), pool_.end(),
+                         [go](const Ref<GameObject>& r) { return r.get() == go; }))
+            out.push_back(go);
+    }
+    for (GameObject* go : out) {
+        go->SetActive(false);
+        if (parent && !go->destroyRequested()) go->transform()->SetParent(parent.get(), true);
+        Push(go);
+    }
+    return static_cast<int>(out.size());
 }
 
 int ObjectPool::RemainPoolCnt() const {

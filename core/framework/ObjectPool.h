@@ -8,6 +8,8 @@
 // - Push(obj) takes an object back unless it is already free here; it neither deactivates nor re-parents it
 //   (that is the caller's). A copy destroyed by someone else is never handed out again.
 // - allPoolCnt counts copies ever made; UsingPoolCnt() = allPoolCnt - RemainPoolCnt(), the copies out.
+// - Recall() takes back every live copy that is out: deactivated, put back under `parent` (world pose
+//   kept) and free again; how many it took. For a pool about to be destroyed while copies are in flight.
 //
 // Owned by its pool object; copies live under it and go with it. Main thread only.
 #pragma once
@@ -30,6 +32,8 @@ class ObjectPool : public Component {
     GameObject* LimitedPop();
     void Push(GameObject* obj);
 
+    int Recall();
+
     int RemainPoolCnt() const;
     int UsingPoolCnt() const { return allPoolCnt - RemainPoolCnt(); }
 
@@ -37,4 +41,5 @@ class ObjectPool : public Component {
     // Top of the stack first out; entries whose copy was destroyed elsewhere are skipped.
     GameObject* TakeTop();
     std::vector<Ref<GameObject>> pool_;
+    std::vector<Ref<GameObject>> made_;
 };

@@ -47,7 +47,9 @@ class Focus : public Singleton<Focus> {
     static constexpr FocusFrame kBase{2.5f, {-4.f, -2.5f}};
     static constexpr FocusFrame kStore{2.5f, {-4.f, -8.5f}};
     static constexpr FocusFrame kEquipment{3.f, {-3.6f, -2.2f}};
-    static constexpr FocusFrame kPreview{4.f, {-2.5f, 2.f}};
+    // The try-out range above the hangar sheet: the player's planet at its lower edge, the training
+    // planet above it.
+    static constexpr FocusFrame kPreview{5.5f, {0.f, -2.f}};
 
     Ref<PlanetSpawnPoint> spawnPoint;
     FocusState preFocusState = FocusState::Non;

@@ -17,14 +17,22 @@
 #include "lobby/hangar/UpgradeButton.h"
 #include "lobby/services/AnalyticsMgr.h"
 #include "lobby/shop/PackageGrant.h"
+#include "lobby/shop/ShopItem.h"
 #include "lobby/skins/SkinEquipment.h"
 #include "platform/Platform.h"
 
-int PackageProductIndex(std::string_view packageName) {
+int ProductIndex(ProductKind kind, std::string_view target) {
     for (size_t i = 0; i < kShopProducts.size(); ++i)
-        if (kShopProducts[i].kind == ProductKind::Package && packageName == kShopProducts[i].target)
-            return static_cast<int>(i);
+        if (kShopProducts[i].kind == kind && target == kShopProducts[i].target) return static_cast<int>(i);
     return -1;
+}
+
+int PackageProductIndex(std::string_view packageName) {
+    return ProductIndex(ProductKind::Package, packageName);
+}
+
+int DiamondBoxProductIndex(std::string_view entryName) {
+    return ProductIndex(ProductKind::DiamondBox, entryName);
 }
 
 namespace {
@@ -162,6 +170,7 @@ bool PayMgr::Grant(int index) {
             const ShopInfo* entry = FindEntry(product.target);
             GoldMgr* wallet = GoldMgr::Instance();
             if (!entry || !wallet) return false;
+            PlayOpening(product.target);
             wallet->IncreaseDiamond(entry->value);
             return true;
         }
@@ -170,6 +179,15 @@ bool PayMgr::Grant(int index) {
             return true;
     }
     return false;
+}
+
+void PayMgr::PlayOpening(const std::string& entryName) const {
+    for (const Ref<ShopItem>* tile : {&woodBox_gold, &silverBox_gold, &goldBox_gold, &woodBox_diamond,
+                                      &silverBox_diamond, &goldBox_diamond})
+        if (*tile && (*tile)->fileName == entryName) {
+            (*tile)->PlayOpening();
+            return;
+        }
 }
 
 void PayMgr::Report(int index) {
@@ -189,6 +207,7 @@ bool PayMgr::BuyGoldBox(const std::string& entryName) {
     GoldMgr* wallet = GoldMgr::Instance();
     if (!entry || !wallet) return false;
     if (!wallet->DecreaseDiamond(static_cast<int>(std::trunc(entry->price)))) return false;
+    PlayOpening(entryName);
     wallet->IncreaseGold(wallet->GetShopGold(*entry));
     return true;
 }

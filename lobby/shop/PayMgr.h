@@ -22,6 +22,7 @@
 //
 // Gold boxes: BuyGoldBox(entry) takes the entry's price (fraction dropped) in diamonds and adds
 // GoldMgr.GetShopGold(entry) gold; too few diamonds changes nothing. No store, no report.
+// A box bought either way plays its tile's opening (ShopItem::PlayOpening), when the lobby shows its tile.
 // Main thread only.
 #pragma once
 
@@ -38,6 +39,7 @@ namespace Zorvan::Event {
 class ZorvanTracker;
 }
 struct ShopInfo;
+class ShopItem;
 
 class PayMgr : public Singleton<PayMgr> {
   public:
@@ -49,6 +51,12 @@ class PayMgr : public Singleton<PayMgr> {
     Ref<GameObject> messagePanel;
     Ref<UI::Text> messageText;
     Ref<Zorvan::Event::ZorvanTracker> tracker;
+    Ref<ShopItem> woodBox_gold;
+    Ref<ShopItem> silverBox_gold;
+    Ref<ShopItem> goldBox_gold;
+    Ref<ShopItem> woodBox_diamond;
+    Ref<ShopItem> silverBox_diamond;
+    Ref<ShopItem> goldBox_diamond;
     Event<int> PurchaseGranted;
 
     void Awake() override;
@@ -97,6 +105,7 @@ class PayMgr : public Singleton<PayMgr> {
     void Report(int index);
     void ShowMessage(const std::string& text);
     const ShopInfo* FindEntry(const std::string& entryName) const;
+    void PlayOpening(const std::string& entryName) const;
 
     int pending_ = -1;
     unsigned ticket_ = 0;

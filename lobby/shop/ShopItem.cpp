@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/anim/SpriteChangeAnim.h"
 #include "core/catalogue/ItemDatabase.h"
 #include "core/stage/GoldMgr.h"
 #include "engine/core/Log.h"
@@ -57,4 +58,12 @@ void ShopItem::SetButtonState() {
     if (!shopInfo || priceMode != PriceMode::DIAMOND || !button) return;
     GoldMgr* wallet = GoldMgr::Instance();
     button->interactable = wallet && wallet->Diamond() >= static_cast<int>(std::trunc(shopInfo->price));
+}
+
+void ShopItem::PlayOpening() {
+    if (particle) {
+        particle->SetActive(false);
+        particle->SetActive(true);
+    }
+    if (anim) anim->PlayShown(0);
 }

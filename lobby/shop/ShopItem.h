@@ -5,7 +5,9 @@
 // catalogue; a DIAMOND tile shows the gold the box gives at the current stage (GoldMgr.GetShopGold) and its
 // price, a CASH tile its value and its price followed by "$". While active a DIAMOND tile's button follows
 // the wallet: interactable exactly when the diamonds reach the price with its fraction dropped. A tile whose
-// entry is missing stays blank and its button off (logged). Main thread only.
+// entry is missing stays blank and its button off (logged). PlayOpening() plays the box's opening on the
+// tile: `particle` shown (again from its start), `anim` shown and its group 0 played, hidden at its end.
+// Main thread only.
 #pragma once
 
 #include <memory>
@@ -20,12 +22,16 @@ class Button;
 class Text;
 }  // namespace UI
 
+class SpriteChangeAnim;
+
 class ShopItem : public Component {
   public:
     std::string fileName;
     Ref<UI::Button> button;
     Ref<UI::Text> valueText;
     Ref<UI::Text> priceText;
+    Ref<SpriteChangeAnim> anim;
+    Ref<GameObject> particle;
     std::shared_ptr<ShopInfo> shopInfo;
     PriceMode priceMode = PriceMode::COIN;
 
@@ -35,6 +41,7 @@ class ShopItem : public Component {
 
     void SetShopItem();
     void SetButtonState();
+    void PlayOpening();
 
   private:
     bool started_ = false;

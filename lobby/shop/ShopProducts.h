@@ -57,5 +57,9 @@ enum ProductIndex {
     kSuperPowerDragon,
 };
 
+// The index of the product of that kind whose target is `target`, or -1.
+int ProductIndex(ProductKind kind, std::string_view target);
 // The index of the package product named `packageName`, or -1.
 int PackageProductIndex(std::string_view packageName);
+// The index of the diamond box sold as the shop entry `entryName`, or -1.
+int DiamondBoxProductIndex(std::string_view entryName);

@@ -5,7 +5,8 @@
 // with the second world); then the endless mode: loadout 2
 // chosen on the ring of loadout buttons, the same shooter put on it, a run started with it; and a restart
 // of the game that finds the purchases, the levels and both loadouts kept (two journeys: the first two
-// stages, and the whole first world with the endless mode). The hangar, its side list and
+// stages, and the whole first world with the endless mode). A third journey tries a side shooter not
+// bought yet from its hangar card and comes back to the lobby as it was. The hangar, its side list and
 // the endless selector are screenshot and checked for what they show and for labels that fit.
 #include <gtest/gtest.h>
 
@@ -24,9 +25,12 @@
 #include "tests/journeys/support/JourneyLayout.h"
 #include "tests/journeys/support/JourneyLook.h"
 #include "tests/journeys/support/JourneyPlayer.h"
+#include "weapons/base/Missile.h"
 #include "weapons/base/Shooter.h"
 #include "weapons/base/ShooterEquipment.h"
 #include "weapons/base/ShooterEquipmentMgr.h"
+#include "world/enemies/EnemyPlanet.h"
+#include "world/planes/Enemy.h"
 
 namespace fs = std::filesystem;
 
@@ -240,6 +244,111 @@ TEST(HangarJourney, StageOneGoldBuysUpgradesAndMountsASideShooterThatTheSecondSt
         EXPECT_TRUE(CardShows(kBoughtName, "EQUIPPED"));
         game.Screenshot(shots / "hangar-05-returning.png");
     }
+}
+
+// The try-out button drawn on the card named `cardName`: the "TRY" at the foot of the card, the nearest
+// one below the name (the card above's sits just over it).
+std::optional<Vector2> TryButtonOf(const std::string& cardName) {
+    std::optional<JourneyLayout::Box> card;
+    for (const JourneyLayout::Drawn& d : JourneyLayout::Texts())
+        if (d.text == cardName) card = d.box;
+    if (!card) return std::nullopt;
+    std::optional<Vector2> best;
+    float bestGap = 0.f;
+    for (const JourneyLayout::Drawn& d : JourneyLayout::Texts()) {
+        if (d.text != "TRY" || d.box.y1 > card->y0) continue;
+        float gap = card->y0 - d.box.y1;
+        if (gap > 150.f || (best && gap >= bestGap)) continue;
+        best = Vector2{(d.box.x0 + d.box.x1) / 2.f, (d.box.y0 + d.box.y1) / 2.f};
+        bestGap = gap;
+    }
+    return best;
+}
+
+std::vector<std::string> Mounted(const ShooterEquipmentMgr* mgr) {
+    std::vector<std::string> names;
+    for (const auto& info : mgr->GetSettingEquipments()) names.push_back(info->fileName);
+    return names;
+}
+
+int LiveMissiles() {
+    return static_cast<int>(GameObject::FindObjectsOfType<Missile>().size());
+}
+
+// After the tutorial: a side shooter not bought yet is tried from its hangar card (it fires at the training
+// range while planes fly in), the back button ends the try-out with the lobby's loadout mounted again and
+// nothing of the range left, and a stage then starts with that loadout.
+TEST(HangarJourney, AShooterTriedBeforeItIsBoughtFiresAtTheRangeAndTheLobbyComesBack) {
+    fs::path data = FreshDataFolder("tryout");
+    fs::path shots = JourneyOutput() / "tryout";
+    JourneyGame game(data);
+    JourneyPlayer player(game);
+    ASSERT_TRUE(game.Until([&] { return game.scene() == "Main" && JourneyPlayer::MyTurn(); }, 60.f));
+    ASSERT_TRUE(JourneyLook::PlayStage(game, player, kTutorialLimit, nullptr, nullptr, "tutorial",
+                                       shots / "tutorial"));
+    ASSERT_TRUE(game.TapText("LOBBY") || game.TapText("RESTART"));
+    ASSERT_TRUE(game.Until([&] { return game.FindText("START").has_value(); }, 20.f));
+    DismissPrompts(game);
+    ShooterEquipmentMgr* stages = Loadout("Shooters_1");
+    ASSERT_TRUE(stages);
+    const std::vector<std::string> lobby = Mounted(stages);
+    ASSERT_FALSE(lobby.empty());
+    EXPECT_EQ(SecurePrefs::Default().GetInt(kBought, 0), 0) << "not bought";
+
+    ASSERT_TRUE(game.TapText("HANGAR"));
+    game.Wait(0.6f);
+    ASSERT_TRUE(game.TapText("SIDE"));
+    game.Wait(0.6f);
+    std::optional<Vector2> tryOut = TryButtonOf(kBoughtName);
+    ASSERT_TRUE(tryOut) << "the card offers a try-out";
+    game.Tap(*tryOut);
+    game.Wait(0.2f);
+    stages = Loadout("Shooters_1");
+    ASSERT_TRUE(stages);
+    EXPECT_EQ(Mounted(stages), (std::vector<std::string>{"SingleMissileShooter", kBought}));
+    int ours = 0;
+    game.Until(
+        [&] {
+            for (Missile* m : GameObject::FindObjectsOfType<Missile>())
+                if (!m->isEnemy && m->shooter && m->shooter->info) {
+                    EXPECT_EQ(m->shooter->info->fileName, kBought) << "only the tried shooter fires";
+                    ++ours;
+                }
+            return false;
+        },
+        3.f);
+    EXPECT_GT(ours, 0) << "the tried shooter fires at the range";
+    game.Wait(4.f);
+    game.Screenshot(shots / "tryout-range.png");
+    EXPECT_FALSE(GameObject::FindObjectsOfType<Enemy>().empty()) << "training planes fly in";
+    EXPECT_FALSE(game.FindText("START")) << "the play button steps aside";
+
+    // The try-out's own back button (the lobby has another "BACK").
+    std::optional<Vector2> back;
+    for (const JourneyGame::Target& t : game.TappableButtons())
+        if (t.name == "BackPreviewButton") back = t.at;
+    ASSERT_TRUE(back) << "the try-out shows its back button";
+    game.Tap(*back);
+    game.Wait(1.f);
+    stages = Loadout("Shooters_1");
+    ASSERT_TRUE(stages);
+    game.Screenshot(shots / "tryout-back.png");
+    EXPECT_EQ(Mounted(stages), lobby) << "the lobby's loadout is back";
+    EXPECT_EQ(LiveMissiles(), 0) << "no missile left";
+    EXPECT_TRUE(GameObject::FindObjectsOfType<Enemy>().empty()) << "no plane left";
+    EXPECT_TRUE(GameObject::FindObjectsOfType<EnemyPlanet>().empty()) << "the training planet is gone";
+    for (const JourneyGame::Target& t : game.TappableButtons())
+        EXPECT_NE(t.name, "BackPreviewButton") << "the try-out's back button hides";
+    EXPECT_TRUE(game.FindText(kBoughtName)) << "the hangar is where it was";
+    ASSERT_TRUE(game.TapText("CLOSE"));
+    game.Wait(0.6f);
+    ASSERT_TRUE(game.TapText("START"));
+    ASSERT_TRUE(game.Until([&] { return JourneyPlayer::MyTurn(); }, 20.f));
+    stages = Loadout("Shooters_1");
+    ASSERT_TRUE(stages);
+    EXPECT_EQ(Mounted(stages), lobby) << "the stage carries the lobby's loadout";
+    std::error_code ec;
+    fs::remove_all(data, ec);
 }
 
 // The first world's journey, whose data folder is the returning player's of later journeys: a long play,

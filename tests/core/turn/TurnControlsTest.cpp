@@ -225,11 +225,11 @@ TEST_F(TurnControlsTest, LobbyFramingsGlideOnceAndHoldStillDuringTheFirstRun) {
         {kBase, false, false, FocusState::Base, 2.5f, {-4.f, -2.5f}, false},
         {kStore, false, false, FocusState::Store, 2.5f, {-4.f, -8.5f}, true},
         {kEquipment, false, false, FocusState::Equipment, 3.f, {-3.6f, -2.2f}, true},
-        {kPreview, false, false, FocusState::Preview, 4.f, {-2.5f, 2.f}, true},
-        {kPreview, false, false, FocusState::Preview, 4.f, {-2.5f, 2.f}, false},
+        {kPreview, false, false, FocusState::Preview, 5.5f, {0.f, -2.f}, true},
+        {kPreview, false, false, FocusState::Preview, 5.5f, {0.f, -2.f}, false},
         // The first run keeps the hangar and the loadout editor where they are; the rest still glide.
-        {kMissile, false, true, FocusState::Preview, 4.f, {-2.5f, 2.f}, false},
-        {kEquipment, false, true, FocusState::Preview, 4.f, {-2.5f, 2.f}, false},
+        {kMissile, false, true, FocusState::Preview, 5.5f, {0.f, -2.f}, false},
+        {kEquipment, false, true, FocusState::Preview, 5.5f, {0.f, -2.f}, false},
         {kSatellite, false, true, FocusState::Satellite, 2.f, {-4.5f, -2.5f}, true},
     };
     for (const Case& c : cases) {
@@ -258,9 +258,9 @@ TEST_F(TurnControlsTest, GoingBackFromTheTryOutReturnsToTheScreenItWasOpenedFrom
         Vector2 position;
     } cases[] = {
         // Nothing to return to from the opening framing, Store or Play: the try-out framing stays.
-        {"opening", nullptr, FocusState::Preview, 4.f, {-2.5f, 2.f}},
+        {"opening", nullptr, FocusState::Preview, 5.5f, {0.f, -2.f}},
         {"Base", [&] { focus->BaseFocus(); }, FocusState::Base, 2.5f, {-4.f, -2.5f}},
-        {"Store", [&] { focus->StoreFocus(); }, FocusState::Preview, 4.f, {-2.5f, 2.f}},
+        {"Store", [&] { focus->StoreFocus(); }, FocusState::Preview, 5.5f, {0.f, -2.f}},
         {"Missile", [&] { focus->MissileFocus(); }, FocusState::Missile, 5.f, {0.f, -4.2f}},
         {"Satellite", [&] { focus->SatelliteFocus(); }, FocusState::Satellite, 2.f, {-4.5f, -2.5f}},
         {"Equipment", [&] { focus->EquipmentFocus(); }, FocusState::Equipment, 3.f, {-3.6f, -2.2f}},
@@ -272,7 +272,7 @@ TEST_F(TurnControlsTest, GoingBackFromTheTryOutReturnsToTheScreenItWasOpenedFrom
         FocusState from = focus->currentFocusState;
         focus->PreviewFocus();
         Advance(0.55f);
-        ExpectCamera(4.f, {-2.5f, 2.f});
+        ExpectCamera(5.5f, {0.f, -2.f});
         focus->GoToPreviousFocus();
         EXPECT_EQ(focus->currentFocusState, c.back);
         EXPECT_EQ(focus->preFocusState, c.back == FocusState::Preview ? from : FocusState::Preview);
