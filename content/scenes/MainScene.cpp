@@ -4,6 +4,7 @@
 #include "content/art/Palette.h"
 #include "content/scenes/AbilityPanel.h"
 #include "content/scenes/AbilityReleases.h"
+#include "content/scenes/AdsServices.h"
 #include "content/scenes/Backgrounds.h"
 #include "content/scenes/DevTools.h"
 #include "content/scenes/DragonPower.h"
@@ -15,6 +16,7 @@
 #include "content/scenes/PassivePanel.h"
 #include "content/scenes/PlayHud.h"
 #include "content/scenes/PlayerPlanet.h"
+#include "content/scenes/RewardButtons.h"
 #include "content/scenes/SceneKit.h"
 #include "content/scenes/Scenes.h"
 #include "content/scenes/ShopScreen.h"
@@ -74,11 +76,13 @@ void BuildMain() {
     BuildEndlessSpawner();
     BuildBosePlaneSpawn();
     BuildLobbyPanels();
+    BuildRewardButtons();
     BuildFieldBackdrop();
     RaiseHangarScreens();
     BuildShopScreen();
     BuildAbilityPanel();
     RaiseStageDialogs();
+    BuildAdsServices();
     BuildTutorialGuide();
     BuildMainMusic();
     BuildZorvanLibrary();
