@@ -5,6 +5,7 @@
 #include "content/scenes/AbilityPanel.h"
 #include "content/scenes/AbilityReleases.h"
 #include "content/scenes/AbilityRoulette.h"
+#include "content/scenes/AdsServices.h"
 #include "content/scenes/Backgrounds.h"
 #include "content/scenes/DevTools.h"
 #include "content/scenes/DragonPower.h"
@@ -18,6 +19,7 @@
 #include "content/scenes/PassivePanel.h"
 #include "content/scenes/PlayHud.h"
 #include "content/scenes/PlayerPlanet.h"
+#include "content/scenes/RewardButtons.h"
 #include "content/scenes/SceneKit.h"
 #include "content/scenes/Scenes.h"
 #include "content/scenes/ShopScreen.h"
@@ -79,6 +81,7 @@ void BuildMain() {
     BuildBosePlaneSpawn();
     BuildLobbyPanels();
     BuildTryOut();
+    BuildRewardButtons();
     BuildFieldBackdrop();
     BuildEndlessLooks();
     RaiseHangarScreens();
@@ -87,6 +90,7 @@ void BuildMain() {
     BuildAbilityPanel();
     BuildGemBoxes();
     RaiseStageDialogs();
+    BuildAdsServices();
     BuildTutorialGuide();
     BuildMainMusic();
     BuildZorvanLibrary();

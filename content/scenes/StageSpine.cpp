@@ -37,6 +37,7 @@
 #include "lobby/hangar/EquipmentMgr.h"
 #include "lobby/hangar/PreviewMgr.h"
 #include "lobby/services/AnalyticsMgr.h"
+#include "lobby/services/Credit_UI.h"
 #include "lobby/services/Ranking.h"
 #include "lobby/services/RateUs_UI.h"
 #include "lobby/shop/Roulette.h"
@@ -593,8 +594,7 @@ void BuildCredits(Transform* canvas, const Managers& m) {
           kLook.rowSize);
     GameObject* dim = panel->parent()->gameObject();
     m.buttons->creditPanel = dim;
-    // A tap anywhere closes it.
-    dim->AddComponent<UI::Button>()->onClick.Add([dim] { dim->SetActive(false); }, m.buttons);
+    dim->AddComponent<Credit_UI>();
 }
 }  // namespace
 

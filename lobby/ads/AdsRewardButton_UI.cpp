@@ -24,8 +24,16 @@ int AdsRewardButton_UI::Amount() const {
     return wallet->GetStageClearGold(stage->CurrentStageNum()) * kGoldFactor;
 }
 
-void AdsRewardButton_UI::OnEnable() {
+void AdsRewardButton_UI::Start() {
+    ShowPrice();
+}
+
+void AdsRewardButton_UI::ShowPrice() {
     if (price) price->text = "x" + std::to_string(Amount());
+}
+
+void AdsRewardButton_UI::OnEnable() {
+    ShowPrice();
     SecurePrefs& prefs = SecurePrefs::Default();
     const std::string stored = prefs.GetString(Key());
     if (stored.empty()) {

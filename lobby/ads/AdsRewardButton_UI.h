@@ -35,6 +35,9 @@ class AdsRewardButton_UI : public Component {
     bool isAvailable = false;
 
     void Awake() override;
+    // The amount again once the scene is up: a button made with its scene is enabled before the wallet
+    // and the stage can be found.
+    void Start() override;
     void OnEnable() override;
 
     void AdsRewardButtonClicked();
@@ -47,6 +50,7 @@ class AdsRewardButton_UI : public Component {
     int Amount() const;
 
   private:
+    void ShowPrice();
     void SetAvailable(bool available);
     void StartTimer(long long seconds);
     Routine Timer(long long seconds);

@@ -10,7 +10,8 @@
 void SupplyWindow::SetSupplyWindow(std::shared_ptr<Sprite> icon, const std::string& name,
                                    std::function<void()> act) {
     if (panel) panel->SetActive(true);
-    if (iconImage) iconImage->sprite = std::move(icon);
+    // An item without icon art keeps the dialog's own picture.
+    if (iconImage && icon) iconImage->sprite = std::move(icon);
     if (itemName) itemName->text = name;
     Act = std::move(act);
 }

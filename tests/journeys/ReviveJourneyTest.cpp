@@ -1,10 +1,12 @@
-// A returning player fails a stage and comes back into it by watching the rewarded video to its end: the
-// first run as the demo plays it (the tutorial and the first stage), then, after a restart, the second
-// stage played badly until its fail panel shows, "WATCH AD" tapped, the desktop video played through and
-// closed with a tap, and play going on with the fail panel gone. Pointer events only.
+// A returning player takes the lobby's free gold, then fails a stage and comes back into it by watching
+// the rewarded video to its end: the first run as the demo plays it (the tutorial and the first stage),
+// then, after a restart, the free gold tapped, the second stage played badly until its fail panel shows,
+// "WATCH AD" tapped, the desktop video played through and closed with a tap, and play going on with the
+// fail panel gone. Pointer events only.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
 #include "platform/DesktopAds.h"
 #include "platform/Platform.h"
@@ -30,6 +32,16 @@ TEST(ReviveJourney, AFailedStageIsRevivedByWatchingTheVideoToItsEnd) {
     {
         JourneyGame game(data);
         ASSERT_TRUE(game.Until([&] { return game.FindText("START").has_value(); }, 30.f));
+
+        // The lobby's free gold, taken with a tap; its cool-down covers it at once.
+        const int goldBefore = std::stoi(JourneyLook::DrawnGold());
+        ASSERT_TRUE(game.TapText("FREE GOLD")) << "the free gold is in the lobby";
+        ASSERT_TRUE(game.Until([&] { return std::stoi(JourneyLook::DrawnGold()) > goldBefore; }, 5.f));
+        EXPECT_TRUE(game.Until([&] { return game.FindText("00:59:59").has_value(); }, 3.f))
+            << "the cool-down counts down";
+        EXPECT_FALSE(game.FindText("FREE GOLD").has_value()) << "covered while it cools down";
+        game.Screenshot(shots / "revive-00-free-gold.png");
+
         ASSERT_TRUE(game.TapText("START"));
         // Every shot fired away from the enemy: the enemy wins.
         JourneyPlayer player(game);

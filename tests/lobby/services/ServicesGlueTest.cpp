@@ -1,4 +1,5 @@
-// The services glue: the attribution start, the device id behind the consent, and the web links.
+// The services glue: the attribution start, the device id behind the consent, the web links and the
+// ads-privacy settings shortcut.
 #include <gtest/gtest.h>
 
 #include "clientlib/promo/CrossPromotion.h"
@@ -6,9 +7,11 @@
 #include "lobby/services/AttributionSetting.h"
 #include "lobby/services/LinkButton_UI.h"
 #include "lobby/services/RateUs_UI.h"
+#include "lobby/services/RedirectToSettings.h"
 #include "lobby/services/Startup.h"
 #include "lobby/services/WebLink.h"
 #include "platform/Platform.h"
+#include "platform/testing/RecordingAndroid.h"
 #include "platform/testing/RecordingAttribution.h"
 #include "platform/testing/RecordingDevice.h"
 #include "tests/support/HeadlessFixture.h"
@@ -135,6 +138,26 @@ TEST_F(ServicesGlueTest, LinkButtonsAndRateUsOpenTheirPageThroughTheLauncher) {
     EXPECT_FALSE(rate->rateUsPanel->activeSelf());
     EXPECT_EQ(device->openedUrls,
               (std::vector<std::string>{"https://example.com/privacy", RateUs_UI::kStorePage}));
+}
+
+}  // namespace
+
+namespace {
+
+class SettingsShortcutTest : public HeadlessFixture {};
+
+TEST_F(SettingsShortcutTest, TheAdsPrivacyScreenIsAskedOfTheBridgeAndARefusalIsLogged) {
+    auto& android = Platform::Use<RecordingAndroid>();
+    auto* shortcut = MakeWith<RedirectToSettings>("RedirectToSettings");
+    EXPECT_TRUE(shortcut->openSettingsPage());
+    ASSERT_EQ(android.Count("StartIntent"), 1u);
+    EXPECT_EQ(android.Last("StartIntent")->args,
+              (std::vector<std::string>{IAndroidBridge::kActionAdsPrivacySettings, ""}));
+    EXPECT_FALSE(Logged("cannot be opened"));
+
+    android.intentResult = false;
+    EXPECT_FALSE(shortcut->openSettingsPage());
+    EXPECT_TRUE(Logged("RedirectToSettings: the ads-privacy settings screen cannot be opened"));
 }
 
 }  // namespace
