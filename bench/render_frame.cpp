@@ -121,7 +121,7 @@ class Scene {
             engine_->Step(1.f / 60.f);  // a window draws and presents every frame
         } else {
             engine_->Step(1.f / 60.f);
-            benchmark::DoNotOptimize(rs_->CaptureFrame());
+            benchmark::DoNotOptimize(rs_->DrawNow().pixels().data());
         }
     }
 

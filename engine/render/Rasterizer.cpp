@@ -1,7 +1,12 @@
 #include "engine/render/Rasterizer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/image/Image.h"
 
@@ -66,6 +71,19 @@ float Cross(Vector2 a, Vector2 b) {
     return a.x * b.y - a.y * b.x;
 }
 
+// The bounds one texture axis puts on a clamped row's samples f + k × d, kept with d made non-negative (a
+// falling axis is mirrored: f and the bounds change sign). On each side the bound is the cover edge when it
+// lies inside the clamp range (past it texels are clear and nothing is drawn), else the clamp edge (past it
+// samples are clamped, not clear).
+struct AxisSteps {
+    int64_t d = 0, sign = 1;
+    double inv = 0;  // 1 / d
+    int64_t lo = 0, hi = 0;
+    // The cover bounds as masks for a row's drawn steps (see DrawClamped): all ones for a cover edge on the
+    // low side, else 0; 0 for a cover edge on the high side, else the largest step (no bound).
+    int64_t loKeep = 0, hiOpen = 0;
+};
+
 // Everything about a quad that stays the same over its pixels.
 struct Setup {
     const Color32* texels = nullptr;
@@ -73,6 +91,7 @@ struct Setup {
     int sx0 = 0, sx1 = 1, sy0 = 0, sy1 = 1;  // clamp range of the source, texels
     RectInt cover;                           // the texture's coverRect within the clamp range
     int64_t du = 0, dv = 0;                  // texel steps per pixel, 16.16
+    AxisSteps u, v;                          // clamped quads: where the samples must stay
     // Texel coordinate (u, v) and the gradient parameter s as affine functions of the screen point.
     float ux = 0, uy = 0, u0 = 0, vx = 0, vy = 0, v0 = 0;
     float sxk = 0, syk = 0, s0 = 0;
@@ -121,84 +140,225 @@ void Row(const Setup& q, Color32* row, int xs, int xe, float yc) {
         }
     }
 }
-// a / b rounded down, for b > 0.
-inline int64_t FloorDiv(int64_t a, int64_t b) {
-    const int64_t r = a / b;
-    return (a % b != 0 && a < 0) ? r - 1 : r;
-}
-
-// Narrows [k0, k1) to the steps k with lo <= f + k × d < hi.
-inline void KeepSteps(int64_t f, int64_t d, int64_t lo, int64_t hi, int64_t& k0, int64_t& k1) {
-    if (k0 >= k1) return;
-    // f + k × d is linear in k: when both ends hold, every step between does (and no division is needed).
-    auto holds = [&](int64_t k) {
-        const int64_t v = f + k * d;
-        return v >= lo && v < hi;
-    };
-    if (holds(k0) && holds(k1 - 1)) return;
-    int64_t a, b;  // inclusive
-    if (d == 0) {
-        if (f < lo || f >= hi) k1 = k0;
-        return;
+AxisSteps MakeAxisSteps(int64_t d, int clampLo, int clampHi, int coverLo, int coverHi) {
+    AxisSteps a;
+    bool loCover = coverLo > clampLo, hiCover = coverHi < clampHi;
+    a.lo = int64_t{loCover ? coverLo : clampLo} << 16;
+    a.hi = int64_t{hiCover ? coverHi : clampHi} << 16;
+    if (d < 0) {
+        // lo <= f + k × d < hi is 1 − hi <= −f + k × (−d) < 1 − lo.
+        a.sign = -1;
+        d = -d;
+        a.lo = 1 - a.lo;
+        a.hi = 1 - a.hi;
+        std::swap(a.lo, a.hi);
+        std::swap(loCover, hiCover);
     }
-    if (d > 0)
-        a = -FloorDiv(f - lo, d), b = FloorDiv(hi - 1 - f, d);
-    else
-        a = -FloorDiv(hi - 1 - f, -d), b = FloorDiv(f - lo, -d);
-    k0 = std::max(k0, a);
-    k1 = std::min(k1, b + 1);
+    a.loKeep = loCover ? -1 : 0;
+    a.hiOpen = hiCover ? 0 : INT64_MAX;
+    a.d = d;
+    // A flat axis (d = 0) passes a bound at every step or at none: any whole difference times 2^30 lies
+    // beyond every row, so the estimate is 0 or n and the check settles it.
+    a.inv = d > 0 ? 1.0 / static_cast<double>(d) : 0x1p30;
+    return a;
 }
 
-// A clamped, single-tint row, split by where the samples fall. The texel positions are the same integer
-// steps as in Row, so every pixel samples the same texel:
-// - where the clamped sample lies outside the texture's coverRect the texel is clear and draws nothing
-//   (Shade returns before tinting), so those pixels are skipped without sampling;
-// - where the unclamped sample is inside the clamp range the clamp is the identity and is left out.
-template <bool kTinted>
-void ClampedRow(const Setup& q, Color32* row, int xs, int xe, float yc) {
-    const float xc = xs + 0.5f;
-    const int64_t fu = static_cast<int64_t>(std::floor((q.ux * xc + q.uy * yc + q.u0) * 65536.f));
-    const int64_t fv = static_cast<int64_t>(std::floor((q.vx * xc + q.vy * yc + q.v0) * 65536.f));
-    const int64_t du = q.du, dv = q.dv, n = xe - xs;
-    auto clamped = [&](int64_t k0, int64_t k1) {
-        for (int64_t k = k0; k < k1; ++k) {
-            const int ix = static_cast<int>(std::clamp<int64_t>((fu + k * du) >> 16, q.sx0, q.sx1 - 1));
-            const int iy = static_cast<int>(std::clamp<int64_t>((fv + k * dv) >> 16, q.sy0, q.sy1 - 1));
-            Shade(row[xs + k], q.texels[ix + static_cast<size_t>(iy) * q.texW], q.tint,
-                  std::bool_constant<kTinted>{});
-        }
-    };
-    // Far-off samples (huge quads, degenerate maps) keep the plain loop: the step arithmetic stays small.
-    constexpr int64_t kFar = int64_t{1} << 44;
-    auto far = [&](int64_t f, int64_t d) { return std::abs(f) > kFar || std::abs(f + n * d) > kFar; };
-    if (far(fu, du) || far(fv, dv)) return clamped(0, n);
+// r limited to [0, n] without a branch.
+[[gnu::always_inline]] inline double Clamp(double r, double n) {
+#if defined(__SSE2__)
+    return _mm_cvtsd_f64(_mm_min_sd(_mm_max_sd(_mm_set_sd(r), _mm_setzero_pd()), _mm_set_sd(n)));
+#else
+    return std::min(std::max(r, 0.0), n);
+#endif
+}
 
-    int64_t k0 = 0, k1 = n;
-    const RectInt& c = q.cover;
-    constexpr int64_t kLow = -(int64_t{1} << 62), kHigh = int64_t{1} << 62;
-    // A cover edge on the clamp edge also takes the clamped samples beyond it.
-    KeepSteps(fu, du, c.x > q.sx0 ? int64_t{c.x} << 16 : kLow,
-              c.xMax() < q.sx1 ? int64_t{c.xMax()} << 16 : kHigh, k0, k1);
-    KeepSteps(fv, dv, c.y > q.sy0 ? int64_t{c.y} << 16 : kLow,
-              c.yMax() < q.sy1 ? int64_t{c.yMax()} << 16 : kHigh, k0, k1);
-    if (k0 >= k1) return;
-    int64_t m0 = k0, m1 = k1;
-    KeepSteps(fu, du, int64_t{q.sx0} << 16, int64_t{q.sx1} << 16, m0, m1);
-    KeepSteps(fv, dv, int64_t{q.sy0} << 16, int64_t{q.sy1} << 16, m0, m1);
-    if (m0 >= m1) return clamped(k0, k1);
-    clamped(k0, m0);
-    int64_t u = fu + m0 * du, v = fv + m0 * dv;
+// The first step k in [0, n + 1] whose sample f + k × d is at or past x (beyond n when none), d >= 0. The
+// quotient is estimated in doubles and settled by one exact check: with d below 2^31 and the quotient
+// below 2^20, the estimate is off by far less than a quotient that is not whole lies from the nearest whole
+// number.
+[[gnu::always_inline]] inline int64_t FirstStepAtOrPast(int64_t f, int64_t d, double inv, int64_t x,
+                                                        double n) {
+    const double r = Clamp(static_cast<double>(x - f) * inv, n);
+    int64_t k = static_cast<int64_t>(r) + 1;
+    k -= f + (k - 1) * d >= x;
+    return k;
+}
+
+// Pixels as words (one load or store each); a texel's alpha is its top byte.
+static_assert(std::endian::native == std::endian::little && sizeof(Color32) == 4);
+inline uint32_t Word(const Color32* p) {
+    uint32_t w;
+    std::memcpy(&w, p, 4);
+    return w;
+}
+inline void Put(Color32* p, uint32_t w) {
+    std::memcpy(static_cast<void*>(p), &w, 4);
+}
+
+// A texel of alpha 1 to 254 onto a pixel, untinted; kept out of the pixel loops so that they keep their
+// values in registers.
+[[gnu::noinline]] void BlendWord(Color32* d, uint32_t t) {
+    Blend(*d, t & 0xff, (t >> 8) & 0xff, (t >> 16) & 0xff, t >> 24);
+}
+
+// One texel onto one pixel, as Shade does. Untinted, a clear texel keeps the pixel and an opaque one
+// replaces it: a select, not a branch, since sprites change between the two all along a row.
+template <bool kTinted>
+[[gnu::always_inline]] inline void ShadeWord(Color32* d, uint32_t t, const Tint8& k) {
+    if constexpr (kTinted) {
+        Shade(*d, std::bit_cast<Color32>(t), k, std::true_type{});
+    } else {
+        if (t - 0x01000000u < 0xfe000000u) return BlendWord(d, t);  // alpha 1 to 254
+        const uint32_t old = Word(d);
+        Put(d, t >= 0x01000000u ? t : old);
+    }
+}
+
+// An unclamped run of pixels [dst, end) with samples (u, v) stepping (du, dv).
+template <bool kTinted>
+void Run(const Color32* texels, size_t texW, int64_t u, int64_t v, int64_t du, int64_t dv, Color32* dst,
+         Color32* end, Tint8 k) {
     if (dv == 0) {
         // Unturned quads read one texture row.
-        const Color32* src = q.texels + static_cast<size_t>(v >> 16) * q.texW;
-        for (int64_t k = m0; k < m1; ++k, u += du)
-            Shade(row[xs + k], src[u >> 16], q.tint, std::bool_constant<kTinted>{});
+        const Color32* src = texels + static_cast<size_t>(v >> 16) * texW;
+        for (; dst < end; ++dst, u += du) ShadeWord<kTinted>(dst, Word(src + (u >> 16)), k);
     } else {
-        for (int64_t k = m0; k < m1; ++k, u += du, v += dv)
-            Shade(row[xs + k], q.texels[(u >> 16) + static_cast<size_t>(v >> 16) * q.texW], q.tint,
-                  std::bool_constant<kTinted>{});
+        for (; dst < end; ++dst, u += du, v += dv)
+            ShadeWord<kTinted>(dst, Word(texels + (u >> 16) + static_cast<size_t>(v >> 16) * texW), k);
     }
-    clamped(m1, k1);
+}
+
+// Minimum and maximum of steps, in the form the compiler makes a select of (rows are too varied for a branch
+// to be predicted).
+inline int64_t Min(int64_t a, int64_t b) {
+    return a < b ? a : b;
+}
+inline int64_t Max(int64_t a, int64_t b) {
+    return a < b ? b : a;
+}
+
+// ceil and floor of floats well inside the integer range, without a call or a branch.
+inline int CeilToInt(float x) {
+    const int i = static_cast<int>(x);
+    return i + (static_cast<float>(i) < x);
+}
+inline int64_t FloorToInt64(float x) {
+    const int64_t i = static_cast<int64_t>(x);
+    return i - (x < static_cast<float>(i));
+}
+
+// A quad edge that bounds rows' spans on one side: x = ax + slope × (y − ay).
+struct Edge {
+    float ax, ay, slope;
+};
+
+// The span [xs, xe) of each row: the columns whose centres lie inside the quad, within [ix0, ix1); empty
+// (xs >= xe) when the row misses it. Each sloped edge bounds the row's span on one side at the edge's x for
+// the row's centre line; a horizontal edge leaves only the rows on its inner side (its own line included).
+// Upper and lower bounds keep the corner order, so the per-row minimum and maximum are the same floats in any
+// case. Clamping them to just beyond the drawn columns changes no span and keeps the conversions in range.
+class RowSpans {
+  public:
+    RowSpans(const Edge* upper, int uppers, const Edge* lower, int lowers, float rowLo, float rowHi, int ix0,
+             int ix1)
+        : uppers_(uppers),
+          lowers_(lowers),
+          ix0_(ix0),
+          ix1_(ix1),
+          rowLo_(rowLo),
+          rowHi_(rowHi),
+          colLo_(static_cast<float>(ix0) - 1.f),
+          colHi_(static_cast<float>(ix1) + 1.f) {
+        std::copy_n(upper, uppers, upper_);
+        std::copy_n(lower, lowers, lower_);
+        // One or two bounds a side (every parallelogram and trapezoid): both taken every row, the first again
+        // in place of a missing second (a minimum or maximum that repeats a value is unchanged).
+        two_ = uppers >= 1 && uppers <= 2 && lowers >= 1 && lowers <= 2;
+        if (uppers == 1) upper_[1] = upper_[0];
+        if (lowers == 1) lower_[1] = lower_[0];
+    }
+
+    [[gnu::always_inline]] void operator()(int y, int& xs, int& xe) const {
+        const float yc = y + 0.5f;
+        float lo = -INFINITY, hi = INFINITY;
+        if (two_) {
+            hi = std::min(std::min(hi, At(upper_[0], yc)), At(upper_[1], yc));
+            lo = std::max(std::max(lo, At(lower_[0], yc)), At(lower_[1], yc));
+        } else {
+            for (int i = 0; i < uppers_; ++i) hi = std::min(hi, At(upper_[i], yc));
+            for (int i = 0; i < lowers_; ++i) lo = std::max(lo, At(lower_[i], yc));
+        }
+        const bool in = !(yc < rowLo_) & !(yc > rowHi_) & (lo < hi);
+        xs = std::max(ix0_, CeilToInt(std::min(colHi_, std::max(colLo_, lo - 0.5f))));
+        xe = std::min(ix1_, CeilToInt(std::min(colHi_, std::max(colLo_, hi - 0.5f))));
+        if (!in) xe = xs;
+    }
+
+  private:
+    static float At(const Edge& e, float yc) { return e.ax + e.slope * (yc - e.ay); }
+
+    Edge upper_[4], lower_[4];
+    int uppers_, lowers_, ix0_, ix1_;
+    float rowLo_, rowHi_, colLo_, colHi_;
+    bool two_ = false;
+};
+
+// A run of pixels [from, to) of a row whose samples (fu, fv) step (du, dv), clamped to [sx0, sx1] × [sy0,
+// sy1].
+template <bool kTinted>
+[[gnu::noinline]] void ClampedRun(const Color32* texels, size_t texW, int64_t fu, int64_t fv, int64_t du,
+                                  int64_t dv, int64_t sx0, int64_t sx1, int64_t sy0, int64_t sy1,
+                                  Color32* row, int64_t from, int64_t to, Tint8 k) {
+    for (int64_t i = from; i < to; ++i) {
+        const int64_t ix = std::clamp<int64_t>((fu + i * du) >> 16, sx0, sx1);
+        const int64_t iy = std::clamp<int64_t>((fv + i * dv) >> 16, sy0, sy1);
+        ShadeWord<kTinted>(row + i, Word(texels + ix + static_cast<size_t>(iy) * texW), k);
+    }
+}
+
+// A clamped, single-tint quad, row by row. Each row is split by where its samples fall (the same integer
+// steps as in Row, so every pixel samples the same texel): steps outside [k0, k1) sample clear texels
+// (outside the cover rectangle) and draw nothing, so they are skipped; in [m0, m1) the sample lies inside
+// the clamp range and the clamp is left out. Everything the rows read is held in locals: the pixel stores
+// may alias any memory, and would make every value behind a pointer be read again.
+template <bool kTinted>
+void DrawClamped(const Setup& q, Color32* pixels, int width, int iy0, int iy1, const RowSpans& spans) {
+    const int lastColumn = width - 1;
+    const Color32* const texels = q.texels;
+    const size_t texW = static_cast<size_t>(q.texW);
+    const int64_t sx0 = q.sx0, sx1 = q.sx1 - 1, sy0 = q.sy0, sy1 = q.sy1 - 1;
+    const int64_t du = q.du, dv = q.dv;
+    const float ux = q.ux, uy = q.uy, u0 = q.u0, vx = q.vx, vy = q.vy, v0 = q.v0;
+    const AxisSteps au = q.u, av = q.v;
+    const Tint8 tint = q.tint;
+    for (int y = iy0; y < iy1; ++y) {
+        int xs, xe;
+        spans(y, xs, xe);
+        // Sprites lie scattered over a frame far larger than the caches: the pixels two rows on are
+        // fetched while this row is drawn.
+        const size_t ahead = static_cast<size_t>(std::min(y + 2, iy1 - 1)) * width;
+        __builtin_prefetch(pixels + ahead + xs, 1);
+        __builtin_prefetch(pixels + ahead + std::min(xs + 16, lastColumn), 1);
+        if (xs >= xe) continue;
+        const float yc = y + 0.5f, xc = xs + 0.5f;
+        const int64_t fu = FloorToInt64((ux * xc + uy * yc + u0) * 65536.f);
+        const int64_t fv = FloorToInt64((vx * xc + vy * yc + v0) * 65536.f);
+        const int64_t n = xe - xs;
+        const double nf = static_cast<double>(n);
+        const int64_t gu = fu * au.sign, gv = fv * av.sign;
+        const int64_t ua = FirstStepAtOrPast(gu, au.d, au.inv, au.lo, nf);
+        const int64_t ub = FirstStepAtOrPast(gu, au.d, au.inv, au.hi, nf);
+        const int64_t va = FirstStepAtOrPast(gv, av.d, av.inv, av.lo, nf);
+        const int64_t vb = FirstStepAtOrPast(gv, av.d, av.inv, av.hi, nf);
+        // Steps are in [0, n + 1]: a kept low bound or an open high one leaves no limit.
+        const int64_t k0 = Max(ua & au.loKeep, va & av.loKeep);
+        const int64_t k1 = Max(k0, Min(Min(ub | au.hiOpen, vb | av.hiOpen), n));
+        const int64_t m0 = Min(Max(Max(ua, va), k0), k1), m1 = Max(m0, Min(Min(ub, vb), k1));
+        Color32* row = pixels + static_cast<size_t>(y) * width + xs;
+        if (k0 < m0) ClampedRun<kTinted>(texels, texW, fu, fv, du, dv, sx0, sx1, sy0, sy1, row, k0, m0, tint);
+        Run<kTinted>(texels, texW, fu + m0 * du, fv + m0 * dv, du, dv, row + m0, row + m1, tint);
+        if (m1 < k1) ClampedRun<kTinted>(texels, texW, fu, fv, du, dv, sx0, sx1, sy0, sy1, row, m1, k1, tint);
+    }
 }
 }  // namespace
 
@@ -277,19 +437,31 @@ void Rasterizer::Draw(const ScreenQuad& quad) {
         if (!wrap && q.cover.empty()) return;
     }
 
+    // The clamped single-tint path takes its row set-up a batch at a time (see below); samples beyond
+    // 2^43 or steps of 2^31 texels and more keep the plain loop, so its step arithmetic stays exact.
+    bool clampedPath = tex && !wrap && !gradient;
+    if (clampedPath) {
+        constexpr float kFar = 0x1p43f / 65536.f;
+        const float mx =
+            std::max(std::fabs(static_cast<float>(ix0)), std::fabs(static_cast<float>(ix1) + 1.f));
+        const float my =
+            std::max(std::fabs(static_cast<float>(iy0)), std::fabs(static_cast<float>(iy1) + 1.f));
+        const bool far = std::fabs(q.ux) * mx + std::fabs(q.uy) * my + std::fabs(q.u0) > kFar ||
+                         std::fabs(q.vx) * mx + std::fabs(q.vy) * my + std::fabs(q.v0) > kFar;
+        constexpr int64_t kHuge = int64_t{1} << 31;
+        clampedPath = !far && std::abs(q.du) < kHuge && std::abs(q.dv) < kHuge;
+        if (clampedPath) {
+            q.u = MakeAxisSteps(q.du, q.sx0, q.sx1, q.cover.x, q.cover.xMax());
+            q.v = MakeAxisSteps(q.dv, q.sy0, q.sy1, q.cover.y, q.cover.yMax());
+        }
+    }
     auto rowFn = [&]() {
         if (!tex) return gradient ? &Row<false, false, true> : &Row<false, false, false>;
         if (wrap) return gradient ? &Row<true, true, true> : &Row<true, true, false>;
-        if (gradient) return &Row<true, false, true>;
-        return q.tinted ? &ClampedRow<true> : &ClampedRow<false>;
+        return gradient ? &Row<true, false, true> : &Row<true, false, false>;
     }();
 
-    // Each sloped edge bounds the row's span on one side at the edge's x for the row's centre line; a
-    // horizontal edge leaves only the rows on its inner side (its own line included). Upper and lower bounds
-    // keep the corner order, so the per-row minimum and maximum are the same floats in any case.
-    struct Edge {
-        float ax, ay, slope;  // x = ax + slope × (y − ay)
-    };
+    // The edges by the side of the span they bound (see RowSpans).
     Edge upper[4], lower[4];
     int uppers = 0, lowers = 0;
     float rowLo = -INFINITY, rowHi = INFINITY;  // the row centres horizontal edges allow, inclusive
@@ -306,17 +478,18 @@ void Rasterizer::Draw(const ScreenQuad& quad) {
         else
             rowLo = std::max(rowLo, a.y);
     }
+    const RowSpans spans(upper, uppers, lower, lowers, rowLo, rowHi, ix0, ix1);
     Color32* pixels = target_.pixels().data();
+    if (clampedPath) {
+        if (q.tinted)
+            DrawClamped<true>(q, pixels, width_, iy0, iy1, spans);
+        else
+            DrawClamped<false>(q, pixels, width_, iy0, iy1, spans);
+        return;
+    }
     for (int y = iy0; y < iy1; ++y) {
-        const float yc = y + 0.5f;
-        if (yc < rowLo || yc > rowHi) continue;
-        float lo = -INFINITY, hi = INFINITY;
-        for (int i = 0; i < uppers; ++i) hi = std::min(hi, upper[i].ax + upper[i].slope * (yc - upper[i].ay));
-        for (int i = 0; i < lowers; ++i) lo = std::max(lo, lower[i].ax + lower[i].slope * (yc - lower[i].ay));
-        if (!(lo < hi)) continue;
-        const int xs = std::max(ix0, static_cast<int>(std::ceil(lo - 0.5f)));
-        const int xe = std::min(ix1, static_cast<int>(std::ceil(hi - 0.5f)));
-        if (xs >= xe) continue;
-        rowFn(q, pixels + static_cast<size_t>(y) * width_, xs, xe, yc);
+        int xs, xe;
+        spans(y, xs, xe);
+        if (xs < xe) rowFn(q, pixels + static_cast<size_t>(y) * width_, xs, xe, y + 0.5f);
     }
 }

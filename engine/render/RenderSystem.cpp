@@ -106,6 +106,11 @@ Image RenderSystem::CaptureFrame() {
     return Shown();
 }
 
+const Image& RenderSystem::DrawNow() {
+    DrawFrame();
+    return frame_;
+}
+
 int RenderSystem::AddOverlayPass(int order, OverlayPass pass) {
     int id = ++nextPassId_;
     passes_.push_back({id, order, std::move(pass)});

@@ -74,6 +74,9 @@ class RenderSystem : public EngineSystem {
     // Draws the current scene now and returns what the target shows (bottom row first, target-sized: the
     // frame, on black where it is letterboxed).
     Image CaptureFrame();
+    // Draws the current scene now and returns the frame itself, without the copy CaptureFrame makes (nor
+    // its letterbox); valid until the next frame is drawn.
+    const Image& DrawNow();
     // The last frame drawn.
     const Image& frame() const { return frame_; }
     // Threads that rasterize a frame, the caller among them (by default one per core, up to eight).

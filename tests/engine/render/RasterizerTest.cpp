@@ -286,4 +286,49 @@ TEST(RasterizerTest, FastPathsDrawTheSameBytesAsThePlainPerPixelDrawing) {
         ASSERT_TRUE(fast.pixels() == plain.pixels()) << "quad " << i;
     }
 }
+
+// Exact quarter turns (a texture axis that does not change along a row), sprites down to a pixel or less, and
+// sprites across the frame's and the clip's edges, on textures whose cover reaches their edges and on ones
+// with clear margins.
+TEST(RasterizerTest, QuarterTurnsTinySpritesAndEdgesDrawTheSameBytesAsThePlainDrawing) {
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<float> unit(0.f, 1.f);
+    const std::vector<std::shared_ptr<Texture>> textures = {Art(24, 24, 0, rng), Art(64, 48, 6, rng),
+                                                            Art(3, 5, 1, rng)};
+    constexpr int kW = 64, kH = 48;
+    Image fast(kW, kH, Color32{90, 10, 40, 255}), plain = fast;
+    Rasterizer raster(fast);
+    const float scales[] = {0.04f, 0.2f, 0.5f, 1.f, 3.f};
+    // (cos, sin) of the four quarter turns, exact.
+    const Vector2 turns[] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+    int n = 0;
+    for (const auto& texture : textures)
+        for (float scale : scales)
+            for (const Vector2& turn : turns)
+                for (int place = 0; place < 12; ++place, ++n) {
+                    ScreenQuad q;
+                    q.texture = texture.get();
+                    const float tw = static_cast<float>(texture->width()),
+                                th = static_cast<float>(texture->height());
+                    q.source = place % 5 == 4 ? Rect{1.f, 1.f, tw - 1.f, th - 1.f} : Rect{0, 0, tw, th};
+                    if (place % 6 == 5) q.tint = Color{1.f, 0.8f, 0.5f, 0.7f};
+                    const float sx = (place % 3 == 2 ? -scale : scale) * tw * 0.5f, sy = scale * th * 0.5f;
+                    // Half the places straddle a frame edge or corner; whole and half pixels alike.
+                    Vector2 centre{unit(rng) * kW, unit(rng) * kH};
+                    if (place % 2 == 0)
+                        centre = {place % 4 == 0 ? 0.f : kW * 1.f, place % 8 < 4 ? 0.f : kH * 1.f};
+                    if (place % 4 == 1) centre = {std::floor(centre.x) + 0.5f, std::floor(centre.y)};
+                    const Vector2 local[4] = {{-sx, -sy}, {sx, -sy}, {sx, sy}, {-sx, sy}};
+                    for (int k = 0; k < 4; ++k)
+                        q.corners[k] = {centre.x + local[k].x * turn.x - local[k].y * turn.y,
+                                        centre.y + local[k].x * turn.y + local[k].y * turn.x};
+                    RectInt clip{0, 0, kW, kH};
+                    if (place % 3 == 1)
+                        clip = {static_cast<int>(centre.x) - 3, static_cast<int>(centre.y) - 2, 7, 5};
+                    raster.SetClip(clip);
+                    raster.Draw(q);
+                    reference::ReferenceDraw(plain, clip.Intersect({0, 0, kW, kH}), q);
+                    ASSERT_TRUE(fast.pixels() == plain.pixels()) << "quad " << n;
+                }
+}
 }  // namespace

@@ -67,6 +67,14 @@ TEST_F(RenderSystemTest, KnownSceneHasKnownPixels) {
     ExpectKnownScene(rs().CaptureFrame());
 }
 
+TEST_F(RenderSystemTest, DrawNowDrawsTheSceneIntoTheFrameItself) {
+    BuildKnownScene();
+    const uint64_t before = rs().framesDrawn();
+    const Image& f = rs().DrawNow();
+    EXPECT_EQ(rs().framesDrawn(), before + 1);
+    ExpectKnownScene(f);
+}
+
 TEST_F(RenderSystemTest, HeadlessDrawsOnlyForADueScreenshotAndWritesIt) {
     BuildKnownScene();
     std::string path = dataDir() + "/shots/known.png";
