@@ -10,7 +10,7 @@
 #include "core/endless/ScoreMgr_Infinity.h"
 #include "engine/core/Core.h"
 #include "tests/content/ContentFixture.h"
-#include "tests/content/EndlessRun.h"
+#include "tests/content/EndlessRunDriver.h"
 #include "tests/support/HeadlessFixture.h"
 
 namespace {
@@ -25,7 +25,7 @@ class Run : public HeadlessFixture {
         RegisterContent();
         LoadMainAsReturningPlayer();
         engine->Step(kDt);
-        run_ = std::make_unique<EndlessRun>(*engine);
+        run_ = std::make_unique<EndlessRunDriver>(*engine);
         run_->Start();
     }
     ~Run() override {
@@ -43,7 +43,7 @@ class Run : public HeadlessFixture {
     size_t objects() const { return run_->Objects(); }
 
   private:
-    std::unique_ptr<EndlessRun> run_;
+    std::unique_ptr<EndlessRunDriver> run_;
 };
 
 void BM_TenMinuteEndlessRun(benchmark::State& state) {

@@ -12,7 +12,7 @@
 
 #include "core/endless/ScoreMgr_Infinity.h"
 #include "tests/content/ContentFixture.h"
-#include "tests/content/EndlessRun.h"
+#include "tests/content/EndlessRunDriver.h"
 #include "world/endless/SpawnMgr_Infinity.h"
 
 namespace {
@@ -30,7 +30,7 @@ TEST_F(EndlessLongRunScenarioTest, TenMinutesKeepTheCountOfObjectsLevel) {
     constexpr int kSamples = 30;  // ten minutes
     LoadMainAsReturningPlayer();
     Step();
-    EndlessRun run(*engine);
+    EndlessRunDriver run(*engine);
     run.Start();
     std::vector<size_t> counts;
     for (int i = 0; i < kSamples; ++i) {
