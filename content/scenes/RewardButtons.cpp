@@ -29,10 +29,10 @@ struct RewardTuning {
 };
 const RewardTuning kReward{};
 
-// The left column, under the infinity, ranking and hangar buttons and clear of the start button.
+// The left column, under the infinity, ranking, hangar and ability buttons, clear of the start button.
 struct RewardLayout {
     Placement column{
-        .anchor = {0.f, 0.5f}, .position = {20.f, -280.f}, .size = {200.f, 270.f}, .pivot = {0.f, 0.5f}};
+        .anchor = {0.f, 0.5f}, .position = {20.f, -390.f}, .size = {200.f, 270.f}, .pivot = {0.f, 0.5f}};
     Placement gold{.anchor = {0.5f, 1.f}, .position = {0.f, -60.f}, .size = {200.f, 120.f}};
     Placement diamond{.anchor = {0.5f, 0.f}, .position = {0.f, 60.f}, .size = {200.f, 120.f}};
     Placement caption{.anchor = {0.5f, 1.f}, .position = {0.f, -28.f}, .size = {190.f, 40.f}};

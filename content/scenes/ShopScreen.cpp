@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "content/art/IconArt.h"
 #include "content/art/Palette.h"
@@ -148,38 +149,42 @@ void MakePackageWindow(Transform* panel) {
     plate->gameObject()->SetActive(true);
 }
 
-// The hangar's button sits where the shop's tiles are: it steps aside while the shop is open and comes
-// back once the panel has slid away.
+// The hangar's and the ability board's buttons sit where the shop's tiles are: they step aside while the
+// shop is open and come back once the panel has slid away (only those it hid).
 class StepAside : public Component {
   public:
-    Ref<GameObject> button;
+    std::vector<Ref<GameObject>> buttons;
     void Open() {
-        if (!button || !button->activeSelf()) return;
-        button->SetActive(false);
-        hidden_ = true;
+        hidden_.clear();
+        for (const Ref<GameObject>& button : buttons) {
+            if (!button || !button->activeSelf()) continue;
+            button->SetActive(false);
+            hidden_.push_back(button);
+        }
         restoreAt_ = -1.f;
     }
     void Close() {
-        if (hidden_) restoreAt_ = Time::unscaledTime() + Animation_UI::kSlideTime;
+        if (!hidden_.empty()) restoreAt_ = Time::unscaledTime() + Animation_UI::kSlideTime;
     }
     void Update() override {
-        if (!hidden_ || restoreAt_ < 0.f || Time::unscaledTime() < restoreAt_) return;
-        hidden_ = false;
-        if (button) button->SetActive(true);
+        if (hidden_.empty() || restoreAt_ < 0.f || Time::unscaledTime() < restoreAt_) return;
+        for (const Ref<GameObject>& button : hidden_)
+            if (button) button->SetActive(true);
+        hidden_.clear();
     }
 
   private:
-    bool hidden_ = false;
+    std::vector<Ref<GameObject>> hidden_;
     float restoreAt_ = -1.f;
 };
 
-void HideHangarButtonWhileOpen(Transform* ui, Transform* panel, GameObject* host) {
-    Transform* hangar = ui->Find("HangarButton");
+void HideLeftButtonsWhileOpen(Transform* ui, Transform* panel, GameObject* host) {
     Transform* open = ui->Find("ShopButton");
     Transform* close = panel->Find("CloseButton");
-    if (!hangar || !open || !close) return;
+    if (!open || !close) return;
     auto* aside = host->AddComponent<StepAside>();
-    aside->button = hangar->gameObject();
+    for (const char* name : {"HangarButton", "AbilityButton"})
+        if (Transform* button = ui->Find(name)) aside->buttons.emplace_back(button->gameObject());
     if (auto* b = open->gameObject()->GetComponent<UI::Button>())
         b->onClick.Add([aside] { aside->Open(); }, aside);
     if (auto* b = close->gameObject()->GetComponent<UI::Button>())
@@ -201,7 +206,7 @@ void BuildShopScreen() {
     GameObject* host = SceneKit::MakeRect("PayMgr", ui, {.size = {0.f, 0.f}, .stretch = true})->gameObject();
     host->SetActive(false);  // authored: its panels are set before it wakes
     auto* shop = host->AddComponent<PayMgr>();
-    HideHangarButtonWhileOpen(ui, panel, host);
+    HideLeftButtonsWhileOpen(ui, panel, host);
     Ref<ShopItem>* goldTiles[] = {&shop->woodBox_gold, &shop->silverBox_gold, &shop->goldBox_gold};
     Ref<ShopItem>* gemTiles[] = {&shop->woodBox_diamond, &shop->silverBox_diamond, &shop->goldBox_diamond};
     for (size_t i = 0; i < std::size(kGoldTiles); ++i)

@@ -10,16 +10,19 @@
 #include "core/stage/StageMgr.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/storage/SecurePrefs.h"
+#include "lobby/ads/UserHelpReward.h"
 #include "tests/support/HeadlessFixture.h"
 #include "weapons/base/Shooter.h"
 #include "weapons/base/ShooterEquipment.h"
 #include "weapons/base/ShooterEquipmentMgr.h"
 
 // "Main" as a returning player opens it: the tutorial done, the starting shooter owned (level 1, so the
-// first-run grant is behind them), no chain of Next reloads running.
+// first-run grant is behind them), no chain of Next reloads running, no failures counted towards the
+// supply offer by an earlier run in this process.
 inline void LoadMainAsReturningPlayer() {
     StageMgr::continueNum = 0;
     StageMgr::continueStartStageNum = 0;
+    UserHelpReward::dieNum = 0;
     SecurePrefs::Default().SetBool("IsTutorialFirst", false);
     SecurePrefs::Default().SetInt("SingleMissileShooter", 1);
     SecurePrefs::Default().Save();

@@ -53,6 +53,9 @@ class EndlessReplayScenarioTest : public ContentFixture {
 TEST_F(EndlessReplayScenarioTest, TheSameSeedAndInputGiveTheSameRun) {
     const std::string first = Run(20);
     ASSERT_NE(first, "no end");
+    // The second run starts where the first did: a fresh engine on a fresh data folder.
+    TearDown();
+    SetUp();
     EXPECT_EQ(Run(20), first);
 }
 
