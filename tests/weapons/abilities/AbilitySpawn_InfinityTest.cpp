@@ -175,8 +175,10 @@ TEST_F(AbilitySpawnInfinityTest, TheAbilityIsHeldWhenThePickupArrivesInTheCorner
     Advance(1.4f);
     EXPECT_EQ(panel->GetAbilityInfo(AbilityFileName::ExtraLife), nullptr);
     EXPECT_EQ(window->transform()->childCount(), 0);
-    Advance(0.2f);
-    ASSERT_NE(panel->GetAbilityInfo(AbilityFileName::ExtraLife), nullptr) << "held from the arrival";
+    Ref<AbilityItem_Infinity> alive = item;
+    ASSERT_TRUE(StepUntil([&] { return panel->GetAbilityInfo(AbilityFileName::ExtraLife) != nullptr; }, 0.2f))
+        << "held from the arrival";
+    ASSERT_TRUE(alive) << "the pickup is still there as it arrives";
     EXPECT_EQ(window->transform()->childCount(), 1) << "one HUD slot";
     EXPECT_TRUE(panel->heart->activeSelf()) << "the pick effect of a card";
     EXPECT_EQ(stage->Life, 1);
