@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/storage/SecurePrefs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "lobby/shop/PayMgr.h"
 #include "tests/support/HeadlessFixture.h"
 
@@ -36,14 +38,19 @@ TEST_F(Package_UITest, AStoredFlagShowsTheTileBoughtAtStart) {
 TEST_F(Package_UITest, TheShopsGrantOfItsOwnProductMarksTheTile) {
     auto* shop = MakeWith<PayMgr>("PayMgr");
     auto* vip = MakeTile<Package_UI>();
+    GameObject* plate = MakeObject("Button", vip->gameObject());
+    vip->buttonImage = plate->AddComponent<UI::Image>();
+    auto* button = plate->AddComponent<UI::Button>();
     vip->moon = MakeObject("Moon", vip->gameObject());
     vip->moon->SetActive(false);
     Step();
     shop->PurchaseGranted.Raise(kSuperPowerDragon);
     EXPECT_FALSE(vip->soldOut());
+    EXPECT_TRUE(button->interactable);
     shop->PurchaseGranted.Raise(kVIPPack);
     EXPECT_TRUE(vip->soldOut());
     EXPECT_TRUE(vip->moon->activeSelf());
+    EXPECT_FALSE(button->interactable) << "an owned package is not sold again";
     EXPECT_TRUE(SecurePrefs::Default().GetBool("BuyMoonPackage", false));
 }
 
