@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/storage/SecurePrefs.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "lobby/shop/PayMgr.h"
 
@@ -21,6 +22,9 @@ void OwnedTile_UI::Own() {
     }
     soldOut_ = true;
     if (buttonImage && disableButton) buttonImage->sprite = disableButton;
+    // Owned once and for all: its button sells nothing more.
+    if (auto* button = buttonImage ? buttonImage->gameObject()->GetComponent<UI::Button>() : nullptr)
+        button->interactable = false;
     if (soldOutObj) soldOutObj->SetActive(true);
     ShowOwned();
 }

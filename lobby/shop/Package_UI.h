@@ -1,9 +1,9 @@
 // The shop tiles of the two once-only products: Package_UI (the VIP "moon" package) and SuperPowerDragon_UI
 // (the dragon). Each remembers its purchase under its stored flag `key` and then shows the tile bought:
-// the button image set to `disableButton`, `soldOutObj` shown (and the moon, for the VIP tile). At Start a
-// tile whose flag is stored shows bought; it also shows bought when the shop grants its product. The grant
-// itself (the flags, no ads) is PayMgr's, and the dragon joins runs through DragonMgr from the next lobby
-// load on. Main thread only.
+// the button image set to `disableButton` and its button off, `soldOutObj` shown (and the moon, for the VIP
+// tile). At Start a tile whose flag is stored shows bought; it also shows bought when the shop grants its
+// product. The grant itself (the flags, no ads) is PayMgr's, and the dragon joins runs through DragonMgr from
+// the next lobby load on. Main thread only.
 #pragma once
 
 #include <memory>

@@ -152,7 +152,7 @@ TEST_F(TryOutScenarioTest, ASideShooterFiresAtTheRangeAndTheBackButtonRestoresTh
 
     Advance(4.f);
     EXPECT_TRUE(preview->isPreview);
-    EXPECT_FALSE(Flying().empty()) << "still firing";
+    EXPECT_TRUE(StepUntil([] { return !Flying().empty(); }, 2.f)) << "still firing";
     EXPECT_FALSE(GameObject::FindObjectsOfType<EnemyPlanet>().empty()) << "no planet dies while trying";
 
     EndFromBackButton();
@@ -176,13 +176,18 @@ TEST_F(TryOutScenarioTest, TwoTryOutsInARowRestoreTheLoadoutFromBeforeTheFirst) 
     EXPECT_EQ(Mounted(loadout), (std::vector<std::string>{kMain}))
         << "a main shooter replaces the default one";
     EXPECT_EQ(GameObject::FindObjectsOfType<EnemyPlanet>().size(), 1u) << "one training planet";
-    Advance(1.5f);
+    // Its shots reach the training planet quickly: watch for them over the first volleys.
     bool mainFired = false;
-    for (Missile* m : Flying()) {
-        if (m->isEnemy || !m->shooter) continue;
-        EXPECT_EQ(m->shooter->info->fileName, kMain) << "only the tried main shooter fires";
-        mainFired = true;
-    }
+    StepUntil(
+        [&] {
+            for (Missile* m : Flying()) {
+                if (m->isEnemy || !m->shooter) continue;
+                EXPECT_EQ(m->shooter->info->fileName, kMain) << "only the tried main shooter fires";
+                mainFired = true;
+            }
+            return false;
+        },
+        2.f);
     EXPECT_TRUE(mainFired);
     preview->EndPreview();
     Step();
@@ -195,8 +200,7 @@ TEST_F(TryOutScenarioTest, TwoTryOutsInARowRestoreTheLoadoutFromBeforeTheFirst) 
 TEST_F(TryOutScenarioTest, AStageStartedWhileTryingBeginsFromTheLobbyLoadout) {
     const std::vector<std::string> before = Mounted(loadout);
     TryFromCard(kSide);
-    Advance(1.f);
-    ASSERT_FALSE(Flying().empty());
+    ASSERT_TRUE(StepUntil([] { return !Flying().empty(); }, 2.f));
     ButtonClick_UI::Instance()->StartButtonClicked();
     EXPECT_FALSE(preview->isPreview) << "the try-out ends before the stage begins";
     EXPECT_EQ(Mounted(loadout), before);

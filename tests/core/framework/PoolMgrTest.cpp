@@ -173,3 +173,31 @@ TEST_F(PoolMgrTest, PoolUnderAnotherParentIsOnlyForgotten) {
     EXPECT_NE(fresh, nullptr);
     EXPECT_EQ(mgr->PoolDic().at("Stale").get(), fresh);
 }
+
+TEST_F(PoolMgrTest, RecallTakesBackEveryCopyOutWhereverItWentAndOnlyThose) {
+    ObjectPool* pool = mgr->CreatePool("Bullets", tpl, 2);
+    GameObject* flying = pool->Pop();
+    flying->SetActive(true);
+    GameObject* stuck = pool->Pop();  // grown: a third copy
+    stuck->SetActive(true);
+    GameObject* elsewhere = MakeObject("Planet");
+    stuck->transform()->SetParent(elsewhere->transform(), true);
+    GameObject* back = pool->Pop();
+    pool->Push(back);  // handed out and returned: not out any more
+
+    EXPECT_EQ(pool->Recall(), 2);
+    EXPECT_FALSE(flying->activeSelf());
+    EXPECT_FALSE(stuck->activeSelf());
+    EXPECT_EQ(stuck->transform()->parent(), pool->transform()) << "back under its pool";
+    EXPECT_EQ(stuck->GetComponent<Pooled>()->disables, 2);
+    EXPECT_EQ(pool->RemainPoolCnt(), 3);
+    EXPECT_EQ(pool->UsingPoolCnt(), 0);
+    EXPECT_EQ(pool->Recall(), 0) << "nothing is out";
+
+    // A copy destroyed by someone else is not recalled.
+    GameObject* gone = pool->Pop();
+    gone->SetActive(true);
+    Destroy(gone);
+    Step();
+    EXPECT_EQ(pool->Recall(), 0);
+}
