@@ -47,9 +47,6 @@ std::vector<std::string> Records(bool loaded = false) {
 }
 
 TEST(EndlessJourney, AReturningPlayerFillsLoadoutOnePlaysARunToItsEndAndKeepsTheTopFive) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the whole first world is played in the default build only";
-#endif
     const JourneyHangar::Outcome& world = JourneyHangar::Played();
     ASSERT_TRUE(world.cleared) << "the first world's journey leaves the starting folder: " << world.Summary();
     fs::path data = JourneyHangar::ReturningPlayerFolder("endless");

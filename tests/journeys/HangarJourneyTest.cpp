@@ -151,9 +151,6 @@ TEST(HangarJourney, StageOneGoldBuysUpgradesAndMountsASideShooterThatTheSecondSt
 // The first world played through, spending what its stages pay in the hangar (the support plays it once
 // per run of the journeys; its folder is the returning player's of the endless journey).
 TEST(HangarJourney, TheFirstWorldIsClearedWithWhatItsStagesPaySpentInTheHangar) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the whole first world is played in the default build only";
-#endif
     const JourneyHangar::Outcome& world = JourneyHangar::Played();
     std::printf("[ NOTE ] %s\n", world.Summary().c_str());
     ASSERT_TRUE(world.failure.empty()) << world.Summary();
