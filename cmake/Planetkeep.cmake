@@ -18,9 +18,10 @@ function(pk_library name)
   pk_warnings(${name})
 endfunction()
 
-# pk_test(<name> <folder> DEPS <targets...>): one GoogleTest binary of every *Test.cpp in tests/<folder>.
+# pk_test(<name> <folder> [TIMEOUT <seconds>] DEPS <targets...>): one GoogleTest binary of every *Test.cpp
+# in tests/<folder>; TIMEOUT replaces the run's default limit for each of its tests.
 function(pk_test name folder)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${folder}/*Test.cpp)
   if(NOT sources)
     return()
@@ -28,5 +29,10 @@ function(pk_test name folder)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE pk_test_support ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   pk_warnings(${name})
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "PK_DATA_ROOT=${CMAKE_SOURCE_DIR}/data")
+  set(limit "")
+  if(ARG_TIMEOUT)
+    set(limit TIMEOUT ${ARG_TIMEOUT})
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+                       PROPERTIES ENVIRONMENT "PK_DATA_ROOT=${CMAKE_SOURCE_DIR}/data" ${limit})
 endfunction()

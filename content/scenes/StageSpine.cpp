@@ -70,7 +70,7 @@ const StageTuning kStage{};
 
 struct WalletTuning {
     int baseGold_Stage = 100;
-    int increaseGold_Stage = 20;
+    int increaseGold_Stage = 25;
     int firstClearDiamond = 10;
 };
 const WalletTuning kWallet{};

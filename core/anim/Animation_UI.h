@@ -34,7 +34,7 @@ struct LobbySlides {
     float reloadPanelStage = 420.f;               // local y, after a stage start, under the relay strip
     float reloadPanelPlaneMode = 600.f;           // local y, after the direct endless start
     float shopButtonStage = -650.f;               // anchored y, between the skin row and the settings
-    float shopButtonInfinity = -364.1f;           // anchored y
+    float shopButtonInfinity = -650.f;            // anchored y: the skin row stays, so the shop does
     float shopButtonOut = 400.f;                  // anchored x, off the right edge in play
 };
 

@@ -380,8 +380,8 @@ TEST_F(StageSpineScenarioTest, NextChainAcrossReloadsKeepsItsCounters) {
     int gold = Wallet()->Gold();
     ClearStage();
     int planets = Stage()->CurrentPlanetStage()->AllPlanetNum();
-    EXPECT_EQ(Wallet()->Gold() - gold, (100 + 5 * 20) / planets * planets)
-        << "per-kill gold uses the lobby index";
+    const int pay = Wallet()->baseGold_Stage + 5 * Wallet()->increaseGold_Stage;
+    EXPECT_EQ(Wallet()->Gold() - gold, pay / planets * planets) << "per-kill gold uses the lobby index";
     EXPECT_EQ(Prefs().GetInt("NextStage"), 5);
     EXPECT_EQ(StageEvents().back(), (AnalyticsEvent{"stage_info", "clear", "5", 1}));
     Advance(3.5f);

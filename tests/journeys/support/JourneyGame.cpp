@@ -64,13 +64,14 @@ bool IsInside(const GameObject* hit, const GameObject* object) {
 }
 }  // namespace
 
-JourneyGame::JourneyGame(fs::path dataDir, std::optional<PointerScript> script) : live_(!script) {
+JourneyGame::JourneyGame(fs::path dataDir, std::optional<PointerScript> script, uint32_t seed)
+    : live_(!script) {
     // As the executable's main does it, in its order.
     std::error_code ec;
     fs::create_directories(dataDir, ec);
     Application::SetPersistentDataPath(dataDir.string());
     Application::ResetQuit();
-    Random::InitState(kSeed);
+    Random::InitState(seed);
     engine_ = std::make_unique<Engine>();
     engine_->System<RenderSystem>();
     Application::SetHeadless(true);

@@ -36,9 +36,10 @@ class JourneyGame {
     static constexpr uint32_t kSeed = 7;
     static constexpr float kFrame = 1.f / 60.f;
 
-    // Starts the game on `dataDir` (made when missing); `script`: play a recorded script instead of live
-    // gestures.
-    explicit JourneyGame(std::filesystem::path dataDir, std::optional<PointerScript> script = std::nullopt);
+    // Starts the game on `dataDir` (made when missing) with the random state of `seed`; `script`: play a
+    // recorded script instead of live gestures.
+    explicit JourneyGame(std::filesystem::path dataDir, std::optional<PointerScript> script = std::nullopt,
+                         uint32_t seed = kSeed);
     ~JourneyGame();
     JourneyGame(const JourneyGame&) = delete;
     JourneyGame& operator=(const JourneyGame&) = delete;
