@@ -22,8 +22,16 @@ void ScoreMgr_Infinity::Awake() {
         });
 }
 
+// Play ends when the planet dies, a moment before the end event stops the score: kills in that moment
+// would lift the score over the record the result stored.
+bool ScoreMgr_Infinity::Ended() const {
+    if (stop) return true;
+    StageMgr* stage = StageMgr::Instance();
+    return stage && stage->endStage;
+}
+
 void ScoreMgr_Infinity::Count(int& counter) {
-    if (stop) return;
+    if (Ended()) return;
     ++counter;
     if (scorePanel) TweenNumberText(scorePanel.get(), GetTotalScore(), kCountTime);
 }
@@ -48,7 +56,7 @@ Routine ScoreMgr_Infinity::TimeBonusRoutine() {
     for (;;) {
         co_await WaitForEndOfFrame();
         // The result pays the bonus of the moment play ended.
-        if (stop) continue;
+        if (Ended()) continue;
         timer += Time::deltaTime();
         if (timer >= kTimeBonusInterval) {
             timer = 0.f;

@@ -66,6 +66,7 @@ class ScoreMgr_Infinity : public Singleton<ScoreMgr_Infinity> {
     void GetLog() const;
 
   private:
+    bool Ended() const;
     void Count(int& counter);
     Routine TimeBonusRoutine();
     Routine LevelRoutine();

@@ -7,6 +7,7 @@
 #include "core/endless/ScoreMgr_Infinity.h"
 #include "core/hud/CoolTime_UI.h"
 #include "core/hud/DamageIndicatorMgr_UI.h"
+#include "core/stage/StageMgr.h"
 #include "core/turn/GuidLine.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
@@ -48,6 +49,21 @@ TEST_F(PlayRulesTest, EndlessScoreExample) {
     score->IncreaseNumOfDestroyedPlane();
     EXPECT_EQ(score->numOfPlanesDestroyed, 12);
     EXPECT_EQ(score->GetLevelRatio(), 0.f);  // no level table yet
+}
+
+// Between the planet's death and the end event the run is over: kills then lift no score.
+TEST_F(PlayRulesTest, EndlessKillsAfterThePlanetDiedDoNotCount) {
+    auto* stage = MakeWith<StageMgr>();
+    auto* score = MakeWith<ScoreMgr_Infinity>();
+    score->IncreaseNumOfDestroyedPlane();
+    stage->endStage = true;
+    score->IncreaseNumOfDestroyedPlane();
+    score->IncreaseNumOfBoss();
+    EXPECT_EQ(score->numOfPlanesDestroyed, 1);
+    EXPECT_EQ(score->numOfBossDestroyed, 0);
+    stage->endStage = false;  // revived
+    score->IncreaseNumOfDestroyedPlane();
+    EXPECT_EQ(score->numOfPlanesDestroyed, 2);
 }
 
 // A shooter without power: the dots run out from the muzzle along the aim in a straight line, evenly
