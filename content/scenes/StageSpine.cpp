@@ -39,6 +39,7 @@
 #include "lobby/services/AnalyticsMgr.h"
 #include "lobby/services/Credit_UI.h"
 #include "lobby/services/Ranking.h"
+#include "lobby/services/RankingBoard_UI.h"
 #include "lobby/services/RateUs_UI.h"
 #include "lobby/shop/Roulette.h"
 #include "weapons/abilities/AbilityEquipment.h"
@@ -505,6 +506,24 @@ void BuildFailPanel(Transform* canvas, const Managers& m, const Sprites& sprites
     MakeLeaveButtons(panel, buttons, "RESTART");
 }
 
+// The lobby's board of the five best endless scores, opened by RANK, closed by a tap on CLOSE.
+void BuildRankingBoard(Transform* canvas, Ranking* ranking) {
+    UI::RectTransform* panel = MakeDialog("RankingPanel", canvas, kLayout.dialog);
+    GameObject* dim = panel->parent()->gameObject();
+    Label("Title", panel, kLayout.title, "BEST RUNS", kLook.titleSize, kLook.diamond);
+    auto* board = dim->AddComponent<RankingBoard_UI>();
+    for (int i = 0; i < Ranking::kRecordCount; ++i)
+        board->records[static_cast<size_t>(i)] =
+            Label("BestRun_" + std::to_string(i), panel,
+                  {.position = {0.f, 300.f - 120.f * static_cast<float>(i)}, .size = {600.f, 100.f}}, "0",
+                  kLook.rowSize);
+    MakeButton("CloseButton", panel, {.position = {0.f, -445.f}, .size = {340.f, 130.f}}, kLook.neutral,
+               "CLOSE", board, [close = Ref<GameObject>(dim)] {
+                   if (close) close->SetActive(false);
+               });
+    ranking->rankingPanel = dim;
+}
+
 void BuildEndlessResultPanel(Transform* canvas, const Managers& m) {
     ButtonClick_UI* buttons = m.buttons;
     UI::RectTransform* panel = MakeDialog("ResultPanel_Infinit", canvas, kLayout.dialog);
@@ -519,9 +538,9 @@ void BuildEndlessResultPanel(Transform* canvas, const Managers& m) {
             Label("Record_" + std::to_string(i), list,
                   {.position = {0.f, 240.f - 120.f * static_cast<float>(i)}, .size = {600.f, 100.f}}, "0",
                   kLook.rowSize);
-    ranking->rankingPanel = list->gameObject();
 
     MakeLeaveButtons(panel, buttons, "LOBBY");
+    BuildRankingBoard(canvas, ranking);
 }
 
 void BuildRoulette(Transform* canvas, const Managers& m) {
@@ -619,8 +638,9 @@ void RaiseStageDialogs() {
     UI::Canvas* canvas = GameObject::FindObjectOfType<UI::Canvas>(true);
     if (!canvas) return;
     // In build order, which is the order they stack in among themselves.
-    for (const char* name : {"StageResultPanel", "StageClearParticle", "FailResultPanel",
-                             "ResultPanel_Infinit", "PausePanel", "Roulette", "RateUs", "CreditPanel"})
+    for (const char* name :
+         {"StageResultPanel", "StageClearParticle", "FailResultPanel", "ResultPanel_Infinit", "RankingPanel",
+          "PausePanel", "Roulette", "RateUs", "CreditPanel"})
         if (Transform* dialog = canvas->transform()->Find(name)) dialog->SetAsLastSibling();
 }
 

@@ -23,11 +23,13 @@ void Ranking::Start() {
     SignIn([](bool success) { isLoginSuccess = success; });
 }
 
+int Ranking::StoredRecord(int index) {
+    return SecurePrefs::Default().GetInt(RecordKey(index), 0);
+}
+
 void Ranking::InitScore() {
-    SecurePrefs& prefs = SecurePrefs::Default();
     for (int i = 0; i < kRecordCount; ++i)
-        if (UI::Text* label = records[static_cast<size_t>(i)])
-            label->text = std::to_string(prefs.GetInt(RecordKey(i), 0));
+        if (UI::Text* label = records[static_cast<size_t>(i)]) label->text = std::to_string(StoredRecord(i));
 }
 
 // The desktop game services need no set-up of their own; the service is reached through the platform.
@@ -38,7 +40,7 @@ void Ranking::SignIn(std::function<void(bool)> onComplete) {
 }
 
 int Ranking::GetBestRecord() const {
-    return SecurePrefs::Default().GetInt(RecordKey(0), 0);
+    return StoredRecord(0);
 }
 
 void Ranking::SetRecordToReaderboard(int record) {

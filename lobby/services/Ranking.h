@@ -32,6 +32,8 @@ class Ranking : public Singleton<Ranking> {
 
     void Start() override;
 
+    // The stored score at place `index` (0 is the best); 0 when none is stored.
+    static int StoredRecord(int index);
     void SetRecord(int record, bool& isBest);
     int GetBestRecord() const;
     void SetRecordToReaderboard(int record);

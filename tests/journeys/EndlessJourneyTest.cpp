@@ -125,11 +125,18 @@ TEST(EndlessJourney, AReturningPlayerFillsLoadoutOnePlaysARunToItsEndAndKeepsThe
         EXPECT_EQ(prefs.GetInt("Record_0", 0), score);
         ASSERT_TRUE(game.TapText("INFINITY"));
         game.Wait(1.2f);
-        // The lobby's ranking holds the five again (its list is drawn with the next result).
+        // The lobby's ranking holds the five again, and RANK opens the board that draws them.
         std::vector<std::string> records = Records(true);
         EXPECT_EQ(records[0], std::to_string(score)) << "the top five loaded again";
         for (size_t i = 1; i < records.size(); ++i) EXPECT_EQ(records[i], "0") << i;
-        EXPECT_TRUE(game.FindText("RANK"));
+        ASSERT_TRUE(game.TapText("RANK"));
+        game.Wait(0.5f);
+        EXPECT_TRUE(game.FindText("BEST RUNS"));
+        EXPECT_TRUE(game.FindText(std::to_string(score))) << "the best run on the board";
+        game.Screenshot(shots / "endless-04-ranking.png");
+        ASSERT_TRUE(game.TapText("CLOSE"));
+        game.Wait(0.5f);
+        EXPECT_FALSE(game.FindText("BEST RUNS"));
         ASSERT_TRUE(game.TapText("HANGAR"));
         game.Wait(0.6f);
         ASSERT_TRUE(game.TapText("SIDE"));

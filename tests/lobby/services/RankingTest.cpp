@@ -4,6 +4,7 @@
 
 #include "engine/storage/SecurePrefs.h"
 #include "engine/ui/Text.h"
+#include "lobby/services/RankingBoard_UI.h"
 #include "platform/Platform.h"
 #include "platform/testing/RecordingGameServices.h"
 #include "tests/support/HeadlessFixture.h"
@@ -85,6 +86,24 @@ TEST_F(RankingTest, TheRecordsAreReadFromTheStoreNotFromWhatTheLabelsShow) {
         EXPECT_EQ(Stored(), (std::vector<int>{900, 700, 600, 500, 300}));
         EXPECT_EQ(ranking->records[2]->text, "600");
     }
+}
+
+// The lobby's board opened by RANK shows the scores stored since the scene loaded, not those of its load.
+TEST_F(RankingTest, TheRankButtonOpensTheBoardWithTheScoresStoredSinceTheLoad) {
+    Platform::Use<RecordingGameServices>();
+    Ranking* ranking = MakeRanking({900, 700});
+    GameObject* panel = MakeObject("RankingPanel");
+    panel->SetActive(false);
+    auto* board = panel->AddComponent<RankingBoard_UI>();
+    for (auto& label : board->records) label = MakeWith<UI::Text>("Row");
+    ranking->rankingPanel = panel;
+    bool best = false;
+    ranking->SetRecord(800, best);
+    ranking->OnClickRankingButton();
+    ASSERT_TRUE(panel->activeSelf());
+    std::vector<std::string> shown;
+    for (const auto& label : board->records) shown.push_back(label->text);
+    EXPECT_EQ(shown, (std::vector<std::string>{"900", "800", "700", "0", "0"}));
 }
 
 TEST_F(RankingTest, SignsInOncePerProcess) {
