@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/art/AbilityIcons.h"
+#include "content/art/PackageIcons.h"
 #include "content/art/ShooterIcons.h"
 #include "content/art/SkinArt.h"
 #include "content/audio/GeneratedAudio.h"
@@ -14,6 +15,7 @@ void RegisterContent() {
     Prefabs::Register();
     ShooterIcons::Register();
     AbilityIcons::Register();
+    PackageIcons::Register();
     SkinArt::Register();
     Scenes::Register();
     // A window that is not of the canvas's shape shows the canvas letterboxed, never what lies beside it.

@@ -20,8 +20,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
+#include "lobby/shop/BestPackageItem_UI.h"
 #include "lobby/shop/BestPackage_UI.h"
 #include "lobby/shop/PayMgr.h"
+#include "lobby/shop/ShopButtonClick.h"
 #include "lobby/shop/ShopItem.h"
 
 namespace Scenes {
@@ -39,6 +41,8 @@ constexpr float kTileH = 170.f;
 constexpr float kCentreX = 55.f;
 constexpr float kGoldRowY = 230.f;
 constexpr float kGemRowY = 30.f;
+constexpr int kPackageRows = 4;  // the most contents a catalogue package has
+constexpr float kPackageRowH = 28.f;
 constexpr Tile kGoldTiles[] = {{"GOLD S", "Gold_WoodBox", -140.f},
                                {"GOLD M", "Gold_SilverBox", 55.f},
                                {"GOLD L", "Gold_GoldBox", 250.f}};
@@ -94,9 +98,10 @@ void MakeOpening(ShopItem* item, Transform* tile, Color32 colour) {
     item->particle = glint->gameObject();
 }
 
-// One box tile: its title, what it gives and its price; a tap asks the shop.
+// One box tile: its title, what it gives and its price; a tap asks the shop. The opening flashes in the
+// box's own colour.
 ShopItem* MakeBoxTile(Transform* panel, const Tile& tile, float y, Color32 fill, Color32 valueColour,
-                      std::function<void(PayMgr*)> buy) {
+                      Color32 openColour, std::function<void(PayMgr*)> buy) {
     UI::Button* button = MakeTileButton(std::string(tile.entry) + "Tile", panel,
                                         {.position = {tile.x, y}, .size = {kTileW, kTileH}}, fill, "");
     Transform* t = button->transform();
@@ -105,6 +110,7 @@ ShopItem* MakeBoxTile(Transform* panel, const Tile& tile, float y, Color32 fill,
     auto* item = button->gameObject()->AddComponent<ShopItem>();
     item->fileName = tile.entry;
     item->button = button;
+    button->gameObject()->AddComponent<ShopButtonClick>()->button = button;
     item->valueText =
         SceneKit::MakeText("Value", t, {.position = {0.f, 0.f}, .size = {kTileW, 50.f}}, "", 34, valueColour);
     item->priceText = SceneKit::MakeText("Price", t, {.position = {0.f, -50.f}, .size = {kTileW, 50.f}}, "",
@@ -114,12 +120,30 @@ ShopItem* MakeBoxTile(Transform* panel, const Tile& tile, float y, Color32 fill,
             if (PayMgr* shop = PayMgr::Instance()) buy(shop);
         },
         button);
-    MakeOpening(item, t, valueColour);
+    MakeOpening(item, t, openColour);
     return item;
 }
 
-// The package window: the offer's title, its countdown while a world offer runs, a notice, the buy
-// button with the price, and the sold-out face once every package is bought.
+// One content row of the package window: icon, name, and how much at the right; like the tiles it keeps to
+// the part of the panel on screen.
+BestPackageItem_UI* MakePackageRow(Transform* slots, int index) {
+    UI::RectTransform* rect =
+        SceneKit::MakeRect("Row" + std::to_string(index), slots,
+                           {.position = {0.f, -kPackageRowH * index}, .size = {540.f, 28.f}});
+    auto* row = rect->gameObject()->AddComponent<BestPackageItem_UI>();
+    row->icon =
+        SceneKit::MakeImage("Icon", rect, {.position = {-180.f, 0.f}, .size = {26.f, 26.f}}, Color::white());
+    row->icon->raycastTarget = false;
+    row->itemName = SceneKit::MakeText("Name", rect, {.position = {-5.f, 0.f}, .size = {310.f, 28.f}}, "", 22,
+                                       Palette::White, UI::TextAnchor::MiddleLeft);
+    row->description = SceneKit::MakeText("Amount", rect, {.position = {180.f, 0.f}, .size = {160.f, 28.f}},
+                                          "", 22, Palette::White, UI::TextAnchor::MiddleRight);
+    return row;
+}
+
+// The package window: the offer's title, what the package holds (one row per content), then a line with
+// the notice, the countdown while a world offer runs, the value badge and the buy button with the price;
+// the sold-out face once every package is bought.
 void MakePackageWindow(Transform* panel) {
     UI::Image* plate = SceneKit::MakeImage(
         "BestPackage", panel, {.position = {kCentreX, -200.f}, .size = {570.f, 230.f}}, Color::white(),
@@ -127,23 +151,33 @@ void MakePackageWindow(Transform* panel) {
     Transform* t = plate->transform();
     plate->gameObject()->SetActive(false);  // authored: its parts are set before it wakes
     auto* window = plate->gameObject()->AddComponent<BestPackage_UI>();
-    window->titleText = SceneKit::MakeText("Title", t, {.position = {0.f, 70.f}, .size = {540.f, 56.f}}, "",
-                                           38, Palette::White);
-    UI::Text* notice = SceneKit::MakeText("Notice", t, {.position = {-215.f, 16.f}, .size = {110.f, 40.f}},
-                                          "NEW!", 30, Palette::Lime);
+    window->goldColor = Palette::Gold;
+    window->diamondColor = Palette::Cyan;
+    window->numColor = Palette::White;
+    window->titleText = SceneKit::MakeText("Title", t, {.position = {0.f, 92.f}, .size = {540.f, 40.f}}, "",
+                                           34, Palette::White);
+    UI::RectTransform* slots =
+        SceneKit::MakeRect("Contents", t, {.position = {0.f, 52.f}, .size = {540.f, 28.f}});
+    window->slotObj = slots->gameObject();
+    for (int i = 0; i < kPackageRows; ++i) window->bestPackageItemList.emplace_back(MakePackageRow(slots, i));
+    UI::Text* notice = SceneKit::MakeText("Notice", t, {.position = {-170.f, -82.f}, .size = {80.f, 40.f}},
+                                          "NEW!", 26, Palette::Lime);
     window->notiIcon = notice->gameObject();
     UI::RectTransform* clock =
-        SceneKit::MakeRect("Timer", t, {.position = {150.f, 16.f}, .size = {240.f, 44.f}});
+        SceneKit::MakeRect("Timer", t, {.position = {-50.f, -82.f}, .size = {150.f, 40.f}});
     window->timer =
-        SceneKit::MakeText("Text", clock, {.size = {0.f, 0.f}, .stretch = true}, "", 32, Palette::Gold);
+        SceneKit::MakeText("Text", clock, {.size = {0.f, 0.f}, .stretch = true}, "", 28, Palette::Gold);
     window->timerParent = clock->gameObject();
-    UI::Button* buy = MakeTileButton("PackageBuyButton", t, {.position = {0.f, -62.f}, .size = {300.f, 80.f}},
-                                     Palette::Green, "");
+    window->valueText = SceneKit::MakeText("Value", t, {.position = {60.f, -82.f}, .size = {60.f, 40.f}}, "",
+                                           28, Palette::Gold);
+    window->valueObj = window->valueText->gameObject();
+    UI::Button* buy = MakeTileButton("PackageBuyButton", t,
+                                     {.position = {185.f, -82.f}, .size = {180.f, 52.f}}, Palette::Green, "");
     window->priceText = SceneKit::MakeText("Price", buy->transform(), {.size = {0.f, 0.f}, .stretch = true},
-                                           "", 38, Palette::White);
+                                           "", 30, Palette::White);
     buy->onClick.Add([window] { window->PackageBuyButtonClicked(); }, window);
     window->buyButtonObj = buy->gameObject();
-    UI::Text* soldOut = SceneKit::MakeText("SoldOut", t, {.position = {0.f, -40.f}, .size = {540.f, 60.f}},
+    UI::Text* soldOut = SceneKit::MakeText("SoldOut", t, {.position = {0.f, -20.f}, .size = {540.f, 60.f}},
                                            "ALL BOUGHT", 34, Palette::Mist);
     window->soldOutPanel = soldOut->gameObject();
     plate->gameObject()->SetActive(true);
@@ -211,11 +245,11 @@ void BuildShopScreen() {
     Ref<ShopItem>* gemTiles[] = {&shop->woodBox_diamond, &shop->silverBox_diamond, &shop->goldBox_diamond};
     for (size_t i = 0; i < std::size(kGoldTiles); ++i)
         *goldTiles[i] =
-            MakeBoxTile(panel, kGoldTiles[i], kGoldRowY, Palette::Gold, Palette::Gold,
+            MakeBoxTile(panel, kGoldTiles[i], kGoldRowY, Palette::Gold, Palette::Ink, Palette::Gold,
                         [entry = std::string(kGoldTiles[i].entry)](PayMgr* pay) { pay->BuyGoldBox(entry); });
     for (size_t i = 0; i < std::size(kGemTiles); ++i)
         *gemTiles[i] = MakeBoxTile(
-            panel, kGemTiles[i], kGemRowY, Palette::Teal, Palette::Cyan,
+            panel, kGemTiles[i], kGemRowY, Palette::Teal, Palette::Cyan, Palette::Cyan,
             [index = kDiamondWoodBox + static_cast<int>(i)](PayMgr* pay) { pay->BuyProduct(index); });
     MakePackageWindow(panel);
     UI::Text* message =

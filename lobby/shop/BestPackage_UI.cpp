@@ -5,7 +5,9 @@
 #include "core/stage/StageMgr.h"
 #include "core/stage/WorldMgr.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Time.h"
+#include "engine/render/Sprite.h"
 #include "engine/storage/SecurePrefs.h"
 #include "engine/ui/Text.h"
 #include "lobby/shop/OfferClock.h"
@@ -83,6 +85,17 @@ void BestPackage_UI::SelectPackage() {
     Show(PackageGrant::FirstUnboughtGeneral(packageList), false);
 }
 
+std::optional<StringAndColor> BestPackage_UI::GetItemNumText(const Contents& content) const {
+    const std::string& name = content.fileName;
+    if (name == "GOLD") return StringAndColor(FormatNumber(content.num), goldColor);
+    if (name == "GEM") return StringAndColor(FormatNumber(content.num), diamondColor);
+    if (name == "FREE REVIVE" || name == "ITEM PACKAGE")
+        return StringAndColor("x" + FormatNumber(content.num), numColor);
+    if (name == "TOXIC MISSILES" || name == "ICE AGE MISSILES" || name == "DISTOPIA MISSILES")
+        return StringAndColor("ALL", numColor);
+    return std::nullopt;
+}
+
 void BestPackage_UI::Show(const std::shared_ptr<PackageInfo>& package, bool timedOffer) {
     currentPackage = package;
     timed_ = timedOffer && package;
@@ -90,6 +103,19 @@ void BestPackage_UI::Show(const std::shared_ptr<PackageInfo>& package, bool time
     Activate(soldOutPanel, !package);
     Activate(buyButtonObj, package != nullptr);
     Activate(timerParent, timed_);
+    Activate(valueObj, package != nullptr);
+    Activate(slotObj, package != nullptr);
+    if (valueText) valueText->text = package ? "X" + FormatNumber(package->value) : "";
+    const size_t shown = package ? package->contents.size() : 0;
+    for (size_t i = 0; i < bestPackageItemList.size(); ++i) {
+        BestPackageItem_UI* row = bestPackageItemList[i].get();
+        if (!row) continue;
+        row->gameObject()->SetActive(i < shown);
+        if (i >= shown) continue;
+        const Contents& content = package->contents[i];
+        row->SetItem(Resources::LoadAsset<Sprite>(content.iconPath), content.fileName,
+                     GetItemNumText(content).value_or(StringAndColor("", numColor)));
+    }
     if (titleText) titleText->text = package ? package->description : "Sold Out";
     if (priceText) priceText->text = package ? FormatNumber(package->price) + "$" : "";
     if (timed_ && timer) timer->text = OfferClock::Countdown(remaining_);

@@ -1,5 +1,6 @@
 // The package window in a lobby: a new world's offer counts down once a second and gives way to a general
-// package at zero; a stored start that cannot be read shows no offer; a granted package moves it on.
+// package at zero; a stored start that cannot be read shows no offer; a granted package moves it on; the
+// content rows show what the shown package holds.
 #include "lobby/shop/BestPackage_UI.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +33,8 @@ class BestPackageTest : public HeadlessFixture {
             worlds->worlds.push_back(world);
         }
     }
-    BestPackage_UI* MakeWindow(float hours) {
+    BestPackage_UI* MakeWindow(float hours,
+                               const std::vector<std::shared_ptr<PackageInfo>>* packages = nullptr) {
         GameObject* go = MakeObject("BestPackage");
         go->SetActive(false);
         auto* w = go->AddComponent<BestPackage_UI>();
@@ -44,6 +46,17 @@ class BestPackageTest : public HeadlessFixture {
         w->timerParent = w->timer->gameObject();
         w->notiIcon = MakeObject("Notice", go);
         w->soldOutPanel = MakeObject("SoldOut", go);
+        w->slotObj = MakeObject("Contents", go);
+        w->valueText = MakeObject("Value", go)->AddComponent<UI::Text>();
+        w->valueObj = w->valueText->gameObject();
+        for (int i = 0; i < 3; ++i) {
+            GameObject* row = MakeObject("Row", w->slotObj.get());
+            auto* item = row->AddComponent<BestPackageItem_UI>();
+            item->itemName = MakeObject("Name", row)->AddComponent<UI::Text>();
+            item->description = MakeObject("Amount", row)->AddComponent<UI::Text>();
+            w->bestPackageItemList.emplace_back(item);
+        }
+        if (packages) w->packageList = *packages;
         go->SetActive(true);
         Step();
         return w;
@@ -94,6 +107,56 @@ TEST_F(BestPackageTest, AllGeneralPackagesBoughtIsSoldOut) {
     EXPECT_FALSE(w->currentPackage);
     EXPECT_TRUE(w->soldOutPanel->activeSelf());
     EXPECT_EQ(w->titleText->text, "Sold Out");
+    EXPECT_FALSE(w->slotObj->activeSelf());
+    EXPECT_FALSE(w->valueObj->activeSelf());
+}
+
+TEST_F(BestPackageTest, RowsShowThePackageContentsAndHideTheRest) {
+    const std::vector<std::shared_ptr<PackageInfo>> packages = {std::make_shared<PackageInfo>(
+        "Starter Pack", 2.99f, 5.f, "STARTER PACK", -1, std::vector<std::string>{"GEM", "TOXIC MISSILES"},
+        std::vector<float>{100.f, 1.f})};
+    BestPackage_UI* w = MakeWindow(24.f, &packages);
+    ASSERT_EQ(w->currentPackage, packages[0]);
+    EXPECT_EQ(w->valueText->text, "X5");
+    const auto& rows = w->bestPackageItemList;
+    ASSERT_EQ(rows.size(), 3u);
+    for (size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const Contents& content = packages[0]->contents[i];
+        ASSERT_TRUE(rows[i]->gameObject()->activeSelf());
+        EXPECT_EQ(rows[i]->itemName->text, content.fileName);
+        const std::optional<StringAndColor> expected = w->GetItemNumText(content);
+        ASSERT_TRUE(expected);
+        EXPECT_EQ(rows[i]->description->text, expected->str);
+        EXPECT_EQ(rows[i]->description->color, expected->color);
+    }
+    EXPECT_EQ(rows[0]->description->text, "100");
+    EXPECT_EQ(rows[0]->description->color, w->diamondColor);
+    EXPECT_EQ(rows[1]->description->text, "ALL");
+    EXPECT_FALSE(rows[2]->gameObject()->activeSelf()) << "two contents in three rows";
+}
+
+TEST_F(BestPackageTest, RowTextPerContentName) {
+    BestPackage_UI* w = MakeWindow(24.f);
+    struct Case {
+        const char* name;
+        float num;
+        const char* text;
+        Color BestPackage_UI::*colour;
+    };
+    const Case cases[] = {{"GOLD", 500.f, "500", &BestPackage_UI::goldColor},
+                          {"GEM", 2.5f, "2.5", &BestPackage_UI::diamondColor},
+                          {"FREE REVIVE", 2.f, "x2", &BestPackage_UI::numColor},
+                          {"ITEM PACKAGE", 3.f, "x3", &BestPackage_UI::numColor},
+                          {"ICE AGE MISSILES", 1.f, "ALL", &BestPackage_UI::numColor}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<StringAndColor> text = w->GetItemNumText(Contents(c.name, c.num, ""));
+        ASSERT_TRUE(text);
+        EXPECT_EQ(text->str, c.text);
+        EXPECT_EQ(text->color, w->*c.colour);
+    }
+    EXPECT_FALSE(w->GetItemNumText(Contents("MYSTERY", 1.f, "")));
 }
 
 }  // namespace
