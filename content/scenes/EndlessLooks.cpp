@@ -28,6 +28,9 @@ struct Looks {
     uint32_t nebulaSeed = 57;
     int raysTexels = 256;
     int rays = 12;
+    // Canvas paths of what only a stage uses: its name, its planet progress, the passive items.
+    const char* stageOnly[4] = {"StageSelect/StageText", "StageDefaultUI/CurrentStageProgress",
+                                "StageDefaultUI/PassiveButton", "StageDefaultUI/PassivePanel"};
 };
 const Looks kLooks{};
 
@@ -68,12 +71,30 @@ void TintLobbyLight() {
     light->AddComponent<ObjectImageCtrl_Infinity>()->infinitySprite = violet;
 }
 
+void HideStageOnlyParts() {
+    UI::Canvas* canvas = GameObject::FindObjectOfType<UI::Canvas>(true);
+    if (!canvas) return;
+    for (const char* path : kLooks.stageOnly) {
+        Transform* part = canvas->transform()->Find(path);
+        if (!part) continue;
+        GameObject* go = part->gameObject();
+        // Asleep while tuned, so that the switch applies the values set here.
+        const bool wasActive = go->activeSelf();
+        go->SetActive(false);
+        auto* shown = go->AddComponent<ObjectActiveStateCtrl_Infinity>();
+        shown->ActiveState_Infinity = false;
+        shown->ActiveState_Default = true;
+        go->SetActive(wasActive);
+    }
+}
+
 }  // namespace
 
 void BuildEndlessLooks() {
     MoveStarfield();
     AddNebula();
     TintLobbyLight();
+    HideStageOnlyParts();
 }
 
 }  // namespace Scenes

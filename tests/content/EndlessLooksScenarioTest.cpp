@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "core/endless/InfinityModeMgr.h"
 #include "core/stage/ButtonClick_UI.h"
@@ -65,6 +66,28 @@ TEST_F(EndlessLooksScenarioTest, TheEndlessModeSwitchesTheFieldsLooksAndTheStage
     Advance(1.f);
     EXPECT_FALSE(nebula->activeSelf());
     EXPECT_EQ(Vector2(stars->transform()->position()), Vector2(stagePos));
+}
+
+TEST_F(EndlessLooksScenarioTest, AnEndlessRunHidesWhatOnlyAStageUsesAndAStageShowsItAgain) {
+    const char* stageOnly[] = {"StageSelect/StageText", "StageDefaultUI/CurrentStageProgress",
+                               "StageDefaultUI/PassiveButton", "StageDefaultUI/PassivePanel"};
+    auto shown = [](const char* path) {
+        GameObject* go = GameObject::Find(std::string("Canvas/") + path);
+        return go && go->activeInHierarchy();
+    };
+    SwitchMode();
+    ButtonClick_UI::Instance()->InfinityModeStartButtonClicked();
+    Advance(3.f);
+    ASSERT_TRUE(GameObject::Find("Canvas/StageDefaultUI")) << "the play HUD is up";
+    for (const char* path : stageOnly) EXPECT_FALSE(shown(path)) << path << " in the endless run";
+
+    // Back in the stage mode, a stage played shows them all.
+    SwitchMode();
+    ASSERT_FALSE(InfinityModeMgr::IsInfinityMode());
+    StageMgr::Instance()->currentStageNum = 0;
+    ButtonClick_UI::Instance()->StartButtonClicked();
+    Advance(3.f);
+    for (const char* path : stageOnly) EXPECT_TRUE(shown(path)) << path << " in a stage";
 }
 
 }  // namespace

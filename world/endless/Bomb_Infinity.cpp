@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "weapons/base/Missile.h"
+#include "world/endless/Obstacle.h"
 #include "world/endless/Pickups_Infinity.h"
 #include "world/planes/Enemy.h"
 #include "world/planet/DestroyPlanet.h"
@@ -50,6 +51,11 @@ void Bomb_Infinity::OnTriggerEnter2D(Collider2D* other) {
 
 void Bomb_Infinity::DestroyObstacle(Collider2D* other) {
     Transform* root = other->transform()->root();
+    // An obstacle knows its own core; a bare obstacle planet falls back to its first core piece.
+    if (auto* obstacle = root->GetComponent<Obstacle>(); obstacle && obstacle->destroyPlanet) {
+        obstacle->Destroy();
+        return;
+    }
     auto* death = root->GetComponent<DestroyPlanet>();
     auto* planet = root->GetComponent<Planet>();
     if (!death || !planet) return;

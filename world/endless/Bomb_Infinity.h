@@ -21,7 +21,8 @@ class Bomb_Infinity : public Component {
 
     void Start() override;
     void OnTriggerEnter2D(Collider2D* other) override;
-    // Kills an obstacle touched by `other` through its planet's death logic (its core piece).
+    // Kills an obstacle touched by `other`: through its Obstacle when it has one, else through its planet's
+    // death logic (its core piece).
     static void DestroyObstacle(Collider2D* other);
 
   private:

@@ -123,7 +123,7 @@ TEST_F(TurnControlsTest, TurnGaugeTimeUnderEachSpeedFactor) {
     auto* passives = MakeWith<PassiveEquipment>("Passives");
     hub->passiveEquipment = passives;
     auto* holder = MakeWith<AbilityEquipment>("AbilityEquipment");
-    auto* abilities = MakeWith<HeldAbilities>("Abilities");
+    auto* abilities = MakeWith<StageHeldAbilities>("Abilities");
     holder->abilitySelect = abilities;
     hub->abilityEquipment = holder;
     auto* aim = MakeWith<CannonAim>("CannonAim");

@@ -20,6 +20,7 @@
 #include "world/endless/Bomb_Infinity.h"
 #include "world/endless/ItemAnim_Infinity.h"
 #include "world/endless/KnockBack_Infinity.h"
+#include "world/endless/Obstacle.h"
 #include "world/endless/Pickups_Infinity.h"
 #include "world/endless/PlanetMove_Infinity.h"
 
@@ -63,6 +64,18 @@ class EndlessItemsTest : public HeadlessFixture {
         planet->centerPlanet = {piece};
         auto* death = root->AddComponent<DestroyPlanet>();
         death->planet = planet;
+        return death;
+    }
+    // An obstacle whose Obstacle alone knows its core: its planet lists no pieces, so only the obstacle's
+    // own death can kill it.
+    DestroyPlanet* OwnedObstacleAt(Vector2 at) {
+        DestroyPlanet* death = ObstacleAt(at);
+        auto* planet = death->GetComponent<Planet>();
+        auto* obstacle = death->gameObject()->AddComponent<Obstacle>();
+        obstacle->planet = planet->centerPlanet.front();
+        obstacle->destroyPlanet = death;
+        planet->centerPlanet.clear();
+        planet->destructibles.clear();
         return death;
     }
     KnockBack_Infinity* Wave(float power) {
@@ -163,6 +176,16 @@ TEST_F(EndlessItemsTest, TheBombHitsWhatEntersUntilItsEndingAndThenGoes) {
     ASSERT_NE(GameObject::Find("Bomb"), nullptr);
     Advance(0.6f);
     EXPECT_EQ(GameObject::Find("Bomb"), nullptr) << "gone after its ending";
+}
+
+TEST_F(EndlessItemsTest, TheBombKillsAnObstacleThroughTheObstaclesOwnDeath) {
+    DestroyPlanet* obstacle = OwnedObstacleAt({0.f, -0.5f});
+    int deaths = 0;
+    obstacle->EnemyPlanetDieEvent.Add([&] { ++deaths; });
+    Bomb(1.f, false);
+    Advance(0.3f);
+    EXPECT_EQ(deaths, 1);
+    EXPECT_TRUE(obstacle->isDestroy);
 }
 
 TEST_F(EndlessItemsTest, ABombWithoutAnimationGoesWhenItsTimeIsUp) {
