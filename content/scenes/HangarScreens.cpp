@@ -25,6 +25,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "lobby/hangar/CategoryButtonGroup2.h"
+#include "lobby/hangar/EquipmentMgr_UI.h"
 #include "lobby/hangar/EquipmentMountingPanel_UI.h"
 #include "lobby/hangar/EquipmentSelect_Infinity.h"
 #include "lobby/hangar/MissileInventory.h"
@@ -111,6 +112,22 @@ struct HangarButtonLayout {
         .anchor = {0.f, 0.5f}, .position = {20.f, -30.f}, .size = {200.f, 110.f}, .pivot = {0.f, 0.5f}};
 };
 const HangarButtonLayout kHangarButton{};
+
+// The collection covers the sheet: its cards where the sheet's lists are, the tapped item's details in the
+// column where the tabs are (so nothing is drawn over the list).
+struct CollectionLayout {
+    Placement open{.anchor = {0.f, 1.f}, .position = {130.f, -48.f}, .size = {240.f, 74.f}};
+    Vector2 card{800.f, 96.f};
+    Placement cardName{.position = {-60.f, 0.f}, .size = {640.f, 60.f}};
+    Placement cardTier{.anchor = {1.f, 0.5f}, .position = {-80.f, 0.f}, .size = {130.f, 50.f}};
+    Placement info{
+        .anchor = {0.f, 0.f}, .position = {12.f, 18.f}, .size = {226.f, 590.f}, .pivot = {0.f, 0.f}};
+    Placement infoName{.anchor = {0.5f, 1.f}, .position = {0.f, -70.f}, .size = {206.f, 110.f}};
+    Placement infoTier{.anchor = {0.5f, 1.f}, .position = {0.f, -160.f}, .size = {206.f, 44.f}};
+    Placement infoText{
+        .anchor = {0.5f, 1.f}, .position = {0.f, -190.f}, .size = {206.f, 380.f}, .pivot = {0.5f, 1.f}};
+};
+const CollectionLayout kCollection{};
 
 std::shared_ptr<Sprite> Plate(Color32 fill) {
     return SceneKit::SpriteOf(PanelArt::Button(110, 52, fill));
@@ -441,6 +458,83 @@ struct SheetToggle {
     }
 };
 
+struct CollectionInfo {
+    Ref<UI::Text> name;
+    Ref<UI::Text> tier;
+    Ref<UI::Text> description;
+};
+
+void CollectionCard(Transform* list, const ShooterInfo& item, const std::shared_ptr<CollectionInfo>& info) {
+    UI::Image* panel = SceneKit::MakeImage(
+        item.fileName, list, {.size = kCollection.card}, kCard.defaultColor,
+        SceneKit::SpriteOf(PanelArt::Panel(160, 34, 6, Palette::White, Palette::Mist, 2)));
+    GameObject* go = panel->gameObject();
+    go->AddComponent<EquipmentItem_UI>();
+    const std::string tier = "TIER " + std::to_string(item.tier);
+    SceneKit::MakeText("Name", panel->transform(), kCollection.cardName, item.name, kCard.nameSize,
+                       Palette::White, UI::TextAnchor::MiddleLeft);
+    SceneKit::MakeText("Tier", panel->transform(), kCollection.cardTier, tier, kCard.smallSize,
+                       Palette::Gold);
+    // The card's pop opens the panel; this fills it with the card's item.
+    go->AddComponent<UI::Button>()->onClick.Add(
+        [info, name = item.name, tier, text = item.description] {
+            if (info->name) info->name->text = name;
+            if (info->tier) info->tier->text = tier;
+            if (info->description) info->description->text = text;
+        },
+        panel);
+}
+
+// The collection screen: the catalogue's items as cards (built when first opened, once the catalogue is
+// read); a card shows its item in the info panel, a tap beside the panel's content closes it. Nothing
+// grants collection items yet, so no get button is offered.
+void BuildCollection(GameObject* sheet) {
+    MissileInventory* inventory = GameObject::FindObjectOfType<MissileInventory>(true);
+    auto toggle = std::make_shared<SheetToggle>();
+    for (auto& child : sheet->transform()->children()) toggle->covered.push_back(child->gameObject());
+    UI::Image* screen = SceneKit::MakeImage(
+        "CollectionPanel", sheet->transform(), {.size = {0.f, 0.f}, .stretch = true}, Color::white(),
+        SceneKit::SpriteOf(PanelArt::Panel(216, 144, 12, Palette::Night, Palette::Steel, 3)));
+    toggle->sheet = screen->gameObject();
+    auto* mgr = screen->gameObject()->AddComponent<EquipmentMgr_UI>();
+    Transform* t = screen->transform();
+    SceneKit::MakeText("Title", t, kSheet.title, "COLLECTION", kSheet.titleSize, Palette::Gold);
+    MakeButton("DoneButton", t, kSheet.close, Palette::Dusk, "DONE", 34, screen,
+               [toggle] { toggle->Close(); });
+    GameObject* view = nullptr;
+    Ref<Transform> cards = MakeList("CollectionList", t, &view);
+
+    // Over the whole screen and clear: a tap anywhere but on the details closes them.
+    UI::Image* backdrop =
+        SceneKit::MakeImage("EquipmentInfoPanel", t, {.size = {0.f, 0.f}, .stretch = true}, Color::clear());
+    auto* panel = backdrop->gameObject()->AddComponent<EquipmentInfoPanel_UI>();
+    mgr->infoPanel = panel;
+    UI::Image* content = SceneKit::MakeImage(
+        "Content", backdrop->transform(), kCollection.info, Color::white(),
+        SceneKit::SpriteOf(PanelArt::Panel(160, 140, 12, Palette::Dusk, Palette::Gold, 3)));
+    auto info = std::make_shared<CollectionInfo>();
+    Transform* c = content->transform();
+    info->name = SceneKit::MakeText("Name", c, kCollection.infoName, "", 30, Palette::White);
+    info->tier = SceneKit::MakeText("Tier", c, kCollection.infoTier, "", kCard.smallSize, Palette::Gold);
+    info->description = SceneKit::MakeText("Description", c, kCollection.infoText, "", 22, Palette::Mist,
+                                           UI::TextAnchor::UpperCenter);
+    backdrop->gameObject()->SetActive(false);
+    screen->gameObject()->SetActive(false);
+
+    Ref<ItemDatabase> database = inventory ? inventory->itemDatabase : Ref<ItemDatabase>();
+    UI::Button* open = MakeButton(
+        "CollectionButton", sheet->transform(), kCollection.open, Palette::Violet, "COLLECTION", 30, screen,
+        [toggle, database, cards, info] {
+            if (cards && database && cards->childCount() == 0)
+                for (const auto* shooters : {&database->mainShooter, &database->sideShooter,
+                                             &database->sideBottomShooter, &database->bottomShooter})
+                    for (const auto& item : *shooters)
+                        if (item) CollectionCard(cards.get(), *item, info);
+            toggle->Open();
+        });
+    toggle->covered.push_back(open->gameObject());
+}
+
 void BuildHangarButton(Transform* canvas, GameObject* sheet) {
     ButtonClick_UI* buttons = GameObject::FindObjectOfType<ButtonClick_UI>(true);
     auto toggle = std::make_shared<SheetToggle>();
@@ -475,6 +569,7 @@ void RaiseHangarScreens() {
     Transform* sheet = ui->Find("HangarPanel");
     if (!sheet) return;
     sheet->SetAsLastSibling();
+    BuildCollection(sheet->gameObject());
     BuildHangarButton(ui, sheet->gameObject());
     BuildSelector(ui);
     BuildPopUp(ui);

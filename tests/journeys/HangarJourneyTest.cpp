@@ -1,10 +1,11 @@
 // The hangar as a new player meets it, on a fresh data folder through the pointer alone: the tutorial and
 // the first stage for gold, the hangar opened from the lobby, a side shooter bought and upgraded (which
-// mounts it on both side mounts), the second stage started with it, and a restart of the game that finds
-// the purchase, its level and the loadout kept; the hangar and its side list are screenshot and checked
-// for what they show and for labels that fit. A side shooter not bought yet is tried from its hangar card
-// and the lobby comes back as it was. Then the whole first world, its boss stage included, with the gold of
-// each stage spent in the hangar before the next (its folder starts the endless journey).
+// mounts it on both side mounts; the collection of the catalogue's items looked at on the way), the second
+// stage started with it, and a restart of the game that finds the purchase, its level and the loadout kept;
+// the hangar and its side list are screenshot and checked for what they show and for labels that fit. A side
+// shooter not bought yet is tried from its hangar card and the lobby comes back as it was. Then the whole
+// first world, its boss stage included, with the gold of each stage spent in the hangar before the next (its
+// folder starts the endless journey).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -44,6 +45,38 @@ using JourneyHangar::DismissPrompts;
 using JourneyHangar::ExpectHangarLayout;
 using JourneyHangar::Loadout;
 
+// Whether the collection's info panel draws `text`.
+bool InfoShows(const std::string& text) {
+    for (const JourneyLayout::Drawn& d : JourneyLayout::Texts())
+        if (d.text == text && d.path.find("EquipmentInfoPanel") != std::string::npos) return true;
+    return false;
+}
+
+// The collection from the open hangar: the catalogue's items as cards, a card's details shown on a tap and
+// closed by a tap beside them, and the hangar's lists back after DONE.
+void VisitTheCollection(JourneyGame& game, const std::string& shots) {
+    ASSERT_TRUE(game.TapText("COLLECTION"));
+    game.Wait(0.6f);
+    EXPECT_FALSE(game.FindText("SIDE")) << "the collection covers the hangar's tabs";
+    std::optional<Vector2> card = game.FindText("Single Missile");
+    ASSERT_TRUE(card) << "the catalogue's items are listed";
+    ExpectHangarLayout(game, "collection");
+    game.Tap(*card);
+    game.Wait(0.5f);
+    EXPECT_TRUE(InfoShows("Single Missile")) << "the tapped card's details";
+    game.Screenshot(shots + "-01b-collection.png");
+    ExpectHangarLayout(game, "collection details");
+    EXPECT_FALSE(game.FindText("DONE")) << "the details take the next tap";
+    game.Tap(*card);
+    game.Wait(0.4f);
+    EXPECT_FALSE(InfoShows("Single Missile")) << "a tap beside the details closes them";
+    EXPECT_FALSE(game.FindText("GET")) << "nothing is offered for diamonds";
+    ASSERT_TRUE(game.TapText("DONE"));
+    game.Wait(0.4f);
+    EXPECT_TRUE(game.FindText("SIDE")) << "the hangar's tabs are back";
+    EXPECT_TRUE(CardShows("Single Missile", "EQUIPPED"));
+}
+
 // The hangar opened from the lobby, the main list looked at; then the side list: the second side shooter
 // bought (which mounts it) and upgraded with the first stage's gold, `gold` being the gold before.
 // Screenshots under the path prefix `shots`.
@@ -58,6 +91,7 @@ void BuyAndUpgradeTheSideShooter(JourneyGame& game, const std::string& shots, in
     EXPECT_TRUE(CardShows("Single Missile", "EQUIPPED"));
     EXPECT_TRUE(CardShows("Single Missile", "Lv. 1"));
     ExpectHangarLayout(game, "hangar main");
+    VisitTheCollection(game, shots);
 
     // The side shooters: the second one bought, then upgraded; buying it mounts it.
     ASSERT_TRUE(game.TapText("SIDE"));

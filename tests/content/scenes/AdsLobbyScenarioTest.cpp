@@ -83,10 +83,11 @@ class AdsLobbyScenarioTest : public ContentFixture {
         SceneManager::FlushLoads();
         Step();
     }
-    void WaitForNewMain(StageMgr* old) {
+    // `old` is held as a Ref (null once destroyed): a new manager may be built at the old one's address.
+    void WaitForNewMain(Ref<StageMgr> old) {
         ASSERT_TRUE(StepUntil([&] {
             StageMgr* s = StageMgr::Instance();
-            return SceneManager::GetActiveScene().name == "Main" && s && s != old;
+            return SceneManager::GetActiveScene().name == "Main" && s && s != old.get();
         }));
         Step();
     }
@@ -152,7 +153,7 @@ TEST_F(AdsLobbyScenarioTest, LeavingAFailedStageShowsAPacedInterstitial) {
     Advance(61.f);
     FailStage();
     EXPECT_EQ(Shows(AdUnitType::Interstitial), 0u) << "nothing while the panel is up";
-    StageMgr* old = StageMgr::Instance();
+    Ref<StageMgr> old = StageMgr::Instance();
     Click("Canvas/FailResultPanel/Panel/RestartButton");
     EXPECT_EQ(Shows(AdUnitType::Interstitial), 1u);
     EXPECT_EQ(Events("ADs", "IS"), 1u);
