@@ -96,11 +96,12 @@ class StageSpineScenarioTest : public HeadlessFixture {
         Step();
     }
 
-    // After a reload through the loading scene: the new "Main" with its doubles.
-    void WaitForNewMain(StageMgr* old) {
+    // After a reload through the loading scene: the new "Main" with its doubles. `old` is held as a Ref
+    // (null once destroyed): a new manager may be built at the old one's address.
+    void WaitForNewMain(Ref<StageMgr> old) {
         ASSERT_TRUE(StepUntil([&] {
             StageMgr* s = StageMgr::Instance();
-            return SceneManager::GetActiveScene().name == "Main" && s && s != old;
+            return SceneManager::GetActiveScene().name == "Main" && s && s != old.get();
         }));
         InstallDoubles();
     }
@@ -368,7 +369,7 @@ TEST_F(StageSpineScenarioTest, NextChainAcrossReloadsKeepsItsCounters) {
     EXPECT_EQ(StageMgr::continueStartStageNum, 2);
     EXPECT_EQ(StageMgr::continueNum, 1);
 
-    StageMgr* first = Stage();
+    Ref<StageMgr> first = Stage();
     WaitForNewMain(first);
     EXPECT_EQ(Stage()->CurrentStageNum(), 3);
     EXPECT_EQ(Stage()->currentStageNum, 5) << "the lobby field holds the stored furthest stage";
@@ -387,7 +388,7 @@ TEST_F(StageSpineScenarioTest, NextChainAcrossReloadsKeepsItsCounters) {
     Advance(3.5f);
     Click("Canvas/StageResultPanel/Panel/NextButton");
     EXPECT_EQ(StageMgr::continueNum, 2);
-    StageMgr* second = Stage();
+    Ref<StageMgr> second = Stage();
     WaitForNewMain(second);
     Advance(0.15f);
     EXPECT_EQ(Stage()->CurrentStageNum(), 4);
@@ -407,7 +408,7 @@ TEST_F(StageSpineScenarioTest, NextWithEveryStageUnlockedLandsInTheLobby) {
     ASSERT_TRUE(Stage()->endStage);
     Advance(3.5f);
     Click("Canvas/StageResultPanel/Panel/NextButton");
-    StageMgr* old = Stage();
+    Ref<StageMgr> old = Stage();
     WaitForNewMain(old);
     Advance(1.f);
     EXPECT_EQ(StageMgr::continueNum, 0);
@@ -425,7 +426,7 @@ TEST_F(StageSpineScenarioTest, RestartAndBackEndTheChain) {
     StageMgr::continueNum = 3;  // as if deep in a chain
     Click("Canvas/StageResultPanel/Panel/RestartButton");
     EXPECT_EQ(StageMgr::continueNum, 0);
-    StageMgr* old = Stage();
+    Ref<StageMgr> old = Stage();
     WaitForNewMain(old);
     Advance(1.f);
     EXPECT_EQ(startEvents, 0) << "Restart comes back to the lobby";
@@ -534,7 +535,7 @@ TEST_F(StageSpineScenarioTest, RateUsShowsOnceWhenStageThreeIsReached) {
     Click("Canvas/RateUs/Panel/NoButton");
     EXPECT_FALSE(Shown("Canvas/RateUs"));
     Buttons()->RestartButtonClicked();
-    StageMgr* old = Stage();
+    Ref<StageMgr> old = Stage();
     WaitForNewMain(old);
     Step();
     EXPECT_FALSE(Shown("Canvas/RateUs"));
