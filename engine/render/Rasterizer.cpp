@@ -321,6 +321,20 @@ template <bool kTinted>
 // (outside the cover rectangle) and draw nothing, so they are skipped; in [m0, m1) the sample lies inside
 // the clamp range and the clamp is left out. Everything the rows read is held in locals: the pixel stores
 // may alias any memory, and would make every value behind a pointer be read again.
+// Where one row of a clamped quad draws: its first column, its first sample and its three runs in steps from
+// that column (clamped [k0, m0), plain [m0, m1), clamped [m1, k1)).
+struct RowPlan {
+    int64_t fu, fv;
+    int32_t xs, k0, m0, m1, k1;
+};
+
+// A clamped, single-tint quad, row by row. Each row is split by where its samples fall (the same integer
+// steps as in Row, so every pixel samples the same texel): steps outside [k0, k1) sample clear texels
+// (outside the cover rectangle) and draw nothing, so they are skipped; in [m0, m1) the sample lies inside
+// the clamp range and the clamp is left out. The rows are planned a batch at a time in a loop without
+// branches, so the set-up of many rows runs side by side instead of one row's after another's pixels.
+// Everything the rows read is held in locals: the pixel stores may alias any memory, and would make every
+// value behind a pointer be read again.
 template <bool kTinted>
 void DrawClamped(const Setup& q, Color32* pixels, int width, int iy0, int iy1, const RowSpans& spans) {
     const int lastColumn = width - 1;
@@ -331,33 +345,57 @@ void DrawClamped(const Setup& q, Color32* pixels, int width, int iy0, int iy1, c
     const float ux = q.ux, uy = q.uy, u0 = q.u0, vx = q.vx, vy = q.vy, v0 = q.v0;
     const AxisSteps au = q.u, av = q.v;
     const Tint8 tint = q.tint;
-    for (int y = iy0; y < iy1; ++y) {
-        int xs, xe;
-        spans(y, xs, xe);
-        // Sprites lie scattered over a frame far larger than the caches: the pixels two rows on are
-        // fetched while this row is drawn.
-        const size_t ahead = static_cast<size_t>(std::min(y + 2, iy1 - 1)) * width;
-        __builtin_prefetch(pixels + ahead + xs, 1);
-        __builtin_prefetch(pixels + ahead + std::min(xs + 16, lastColumn), 1);
-        if (xs >= xe) continue;
-        const float yc = y + 0.5f, xc = xs + 0.5f;
-        const int64_t fu = FloorToInt64((ux * xc + uy * yc + u0) * 65536.f);
-        const int64_t fv = FloorToInt64((vx * xc + vy * yc + v0) * 65536.f);
-        const int64_t n = xe - xs;
-        const double nf = static_cast<double>(n);
-        const int64_t gu = fu * au.sign, gv = fv * av.sign;
-        const int64_t ua = FirstStepAtOrPast(gu, au.d, au.inv, au.lo, nf);
-        const int64_t ub = FirstStepAtOrPast(gu, au.d, au.inv, au.hi, nf);
-        const int64_t va = FirstStepAtOrPast(gv, av.d, av.inv, av.lo, nf);
-        const int64_t vb = FirstStepAtOrPast(gv, av.d, av.inv, av.hi, nf);
-        // Steps are in [0, n + 1]: a kept low bound or an open high one leaves no limit.
-        const int64_t k0 = Max(ua & au.loKeep, va & av.loKeep);
-        const int64_t k1 = Max(k0, Min(Min(ub | au.hiOpen, vb | av.hiOpen), n));
-        const int64_t m0 = Min(Max(Max(ua, va), k0), k1), m1 = Max(m0, Min(Min(ub, vb), k1));
-        Color32* row = pixels + static_cast<size_t>(y) * width + xs;
-        if (k0 < m0) ClampedRun<kTinted>(texels, texW, fu, fv, du, dv, sx0, sx1, sy0, sy1, row, k0, m0, tint);
-        Run<kTinted>(texels, texW, fu + m0 * du, fv + m0 * dv, du, dv, row + m0, row + m1, tint);
-        if (m1 < k1) ClampedRun<kTinted>(texels, texW, fu, fv, du, dv, sx0, sx1, sy0, sy1, row, m1, k1, tint);
+    constexpr int kBatch = 64;
+    RowPlan plan[kBatch];
+    for (int b0 = iy0; b0 < iy1; b0 += kBatch) {
+        const int rows = std::min(kBatch, iy1 - b0);
+        for (int i = 0; i < rows; ++i) {
+            const int y = b0 + i;
+            int xs, xe;
+            spans(y, xs, xe);
+            xe = std::max(xs, xe);
+            const float yc = y + 0.5f, xc = xs + 0.5f;
+            const int64_t fu = FloorToInt64((ux * xc + uy * yc + u0) * 65536.f);
+            const int64_t fv = FloorToInt64((vx * xc + vy * yc + v0) * 65536.f);
+            const int64_t n = xe - xs;
+            const double nf = static_cast<double>(n);
+            const int64_t gu = fu * au.sign, gv = fv * av.sign;
+            const int64_t ua = FirstStepAtOrPast(gu, au.d, au.inv, au.lo, nf);
+            const int64_t ub = FirstStepAtOrPast(gu, au.d, au.inv, au.hi, nf);
+            const int64_t va = FirstStepAtOrPast(gv, av.d, av.inv, av.lo, nf);
+            const int64_t vb = FirstStepAtOrPast(gv, av.d, av.inv, av.hi, nf);
+            // Steps are in [0, n + 1]: a kept low bound or an open high one leaves no limit.
+            const int64_t k0 = Min(Max(ua & au.loKeep, va & av.loKeep), n);
+            const int64_t k1 = Max(k0, Min(Min(ub | au.hiOpen, vb | av.hiOpen), n));
+            const int64_t m0 = Min(Max(Max(ua, va), k0), k1), m1 = Max(m0, Min(Min(ub, vb), k1));
+            plan[i] = {fu,
+                       fv,
+                       xs,
+                       static_cast<int32_t>(k0),
+                       static_cast<int32_t>(m0),
+                       static_cast<int32_t>(m1),
+                       static_cast<int32_t>(k1)};
+        }
+        for (int i = 0; i < rows; ++i) {
+            const RowPlan& r = plan[i];
+            const int y = b0 + i;
+            // Sprites lie scattered over a frame far larger than the caches: the pixels two rows on are
+            // fetched while this row is drawn.
+            if (i + 2 < rows) {
+                const size_t ahead = static_cast<size_t>(y + 2) * width;
+                const RowPlan& a = plan[i + 2];
+                __builtin_prefetch(pixels + ahead + std::min(a.xs + a.k0, lastColumn), 1);
+                __builtin_prefetch(pixels + ahead + std::min(a.xs + a.k0 + 16, lastColumn), 1);
+            }
+            if (r.k0 >= r.k1) continue;
+            Color32* row = pixels + static_cast<size_t>(y) * width + r.xs;
+            const int64_t fu = r.fu, fv = r.fv;
+            if (r.k0 < r.m0)
+                ClampedRun<kTinted>(texels, texW, fu, fv, du, dv, sx0, sx1, sy0, sy1, row, r.k0, r.m0, tint);
+            Run<kTinted>(texels, texW, fu + r.m0 * du, fv + r.m0 * dv, du, dv, row + r.m0, row + r.m1, tint);
+            if (r.m1 < r.k1)
+                ClampedRun<kTinted>(texels, texW, fu, fv, du, dv, sx0, sx1, sy0, sy1, row, r.m1, r.k1, tint);
+        }
     }
 }
 }  // namespace

@@ -224,8 +224,10 @@ void RenderSystem::SetRasterThreads(int threads) {
 void RenderSystem::Rasterize(Color32 background) {
     if (!workers_) workers_ = std::make_unique<RasterWorkers>(RasterWorkers::DefaultExtra());
     const int h = frame_.height();
-    // A few bands per thread even out busy and empty parts of the screen.
-    const int bands = std::min(h, workers_->threads() * 3);
+    // A few bands per thread even out busy and empty parts of the screen; one thread draws the frame whole,
+    // since every band walks every quad.
+    const int threads = workers_->threads();
+    const int bands = std::min(h, threads > 1 ? threads * 3 : 1);
     workers_->Run(bands, [&](int b) {
         const int y0 = h * b / bands, y1 = h * (b + 1) / bands;
         const RectInt band{0, y0, frame_.width(), y1 - y0};
