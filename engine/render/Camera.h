@@ -11,9 +11,9 @@
 
 #include <vector>
 
+#include "engine/core/Bounds.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/core/Bounds.h"
 
 class Camera : public Component {
   public:

@@ -4,9 +4,6 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "engine/image/Image.h"
 
@@ -77,7 +74,6 @@ float Cross(Vector2 a, Vector2 b) {
 // samples are clamped, not clear).
 struct AxisSteps {
     int64_t d = 0, sign = 1;
-    double inv = 0;  // 1 / d
     int64_t lo = 0, hi = 0;
     // The cover bounds as masks for a row's drawn steps (see DrawClamped): all ones for a cover edge on the
     // low side, else 0; 0 for a cover edge on the high side, else the largest step (no bound).
@@ -90,10 +86,11 @@ struct Setup {
     int texW = 1, texH = 1;
     int sx0 = 0, sx1 = 1, sy0 = 0, sy1 = 1;  // clamp range of the source, texels
     RectInt cover;                           // the texture's coverRect within the clamp range
-    int64_t du = 0, dv = 0;                  // texel steps per pixel, 16.16
-    AxisSteps u, v;                          // clamped quads: where the samples must stay
-    // Texel coordinate (u, v) and the gradient parameter s as affine functions of the screen point.
-    float ux = 0, uy = 0, u0 = 0, vx = 0, vy = 0, v0 = 0;
+    // The sample of pixel (x, y) is (ub + x × du + y × duy, vb + x × dv + y × dvy), texels in 16.16: whole
+    // numbers throughout, so a row's samples can be worked out from the row before with no rounding.
+    int64_t ub = 0, vb = 0, du = 0, dv = 0, duy = 0, dvy = 0;
+    AxisSteps u, v;  // clamped quads: where the samples must stay
+    // The gradient parameter s as an affine function of the screen point.
     float sxk = 0, syk = 0, s0 = 0;
     Tint8 tint, tintEnd;
     Color tintF, tintEndF, flashF;
@@ -106,12 +103,12 @@ inline int Wrap(int64_t i, int n) {
 }
 
 template <bool kTextured, bool kWrap, bool kGradient>
-void Row(const Setup& q, Color32* row, int xs, int xe, float yc) {
-    const float xc = xs + 0.5f;
+void Row(const Setup& q, Color32* row, int xs, int xe, int y) {
+    const float xc = xs + 0.5f, yc = y + 0.5f;
     int64_t fu = 0, fv = 0, du = 0, dv = 0;
     if constexpr (kTextured) {
-        fu = static_cast<int64_t>(std::floor((q.ux * xc + q.uy * yc + q.u0) * 65536.f));
-        fv = static_cast<int64_t>(std::floor((q.vx * xc + q.vy * yc + q.v0) * 65536.f));
+        fu = q.ub + xs * q.du + y * q.duy;
+        fv = q.vb + xs * q.dv + y * q.dvy;
         du = q.du;
         dv = q.dv;
     }
@@ -157,32 +154,51 @@ AxisSteps MakeAxisSteps(int64_t d, int clampLo, int clampHi, int coverLo, int co
     a.loKeep = loCover ? -1 : 0;
     a.hiOpen = hiCover ? 0 : INT64_MAX;
     a.d = d;
-    // A flat axis (d = 0) passes a bound at every step or at none: any whole difference times 2^30 lies
-    // beyond every row, so the estimate is 0 or n and the check settles it.
-    a.inv = d > 0 ? 1.0 / static_cast<double>(d) : 0x1p30;
     return a;
 }
 
-// r limited to [0, n] without a branch.
-[[gnu::always_inline]] inline double Clamp(double r, double n) {
-#if defined(__SSE2__)
-    return _mm_cvtsd_f64(_mm_min_sd(_mm_max_sd(_mm_set_sd(r), _mm_setzero_pd()), _mm_set_sd(n)));
-#else
-    return std::min(std::max(r, 0.0), n);
-#endif
-}
+// Where a texture axis's samples reach a bound, row after row: the first column c of row y whose sample
+// g0 + c × g + y × gy is at or past x0, for g >= 0. With g > 0, c = ceil((x0 − g0 − y × gy) / g), kept with
+// e = c × g − (x0 − g0 − y × gy) in [0, g), steps by whole numbers from one row to the next; a flat axis
+// (g = 0) reaches it at every column or at none.
+class BoundWalk {
+  public:
+    static constexpr int64_t kNever = int64_t{1} << 50, kAlways = -kNever;
 
-// The first step k in [0, n + 1] whose sample f + k × d is at or past x (beyond n when none), d >= 0. The
-// quotient is estimated in doubles and settled by one exact check: with d below 2^31 and the quotient
-// below 2^20, the estimate is off by far less than a quotient that is not whole lies from the nearest whole
-// number.
-[[gnu::always_inline]] inline int64_t FirstStepAtOrPast(int64_t f, int64_t d, double inv, int64_t x,
-                                                        double n) {
-    const double r = Clamp(static_cast<double>(x - f) * inv, n);
-    int64_t k = static_cast<int64_t>(r) + 1;
-    k -= f + (k - 1) * d >= x;
-    return k;
-}
+    BoundWalk() = default;
+    BoundWalk(int64_t g0, int64_t g, int64_t gy, int64_t x0, int64_t y) : g_(g), gy_(gy), x0_(x0) {
+        if (g == 0) {
+            level_ = g0 + y * gy;
+            return;
+        }
+        const int64_t n = x0 - g0 - y * gy;
+        c_ = n / g;
+        c_ += c_ * g < n;
+        e_ = c_ * g - n;
+        a_ = gy / g;
+        b_ = gy - a_ * g;
+        if (b_ < 0) b_ += g, --a_;
+    }
+    int64_t column() const {
+        if (g_ == 0) return level_ >= x0_ ? kAlways : kNever;
+        return c_;
+    }
+    void Next() {
+        if (g_ == 0) {
+            level_ += gy_;
+            return;
+        }
+        e_ += b_;
+        const int64_t t = e_ >= g_;
+        c_ -= a_ + t;
+        e_ -= t ? g_ : 0;
+    }
+
+  private:
+    int64_t g_ = 0, gy_ = 0, x0_ = 0;
+    int64_t c_ = 0, e_ = 0, a_ = 0, b_ = 0;  // g > 0: gy = a × g + b, 0 <= b < g
+    int64_t level_ = 0;                      // g = 0: the row's sample
+};
 
 // Pixels as words (one load or store each); a texel's alpha is its top byte.
 static_assert(std::endian::native == std::endian::little && sizeof(Color32) == 4);
@@ -341,40 +357,36 @@ void DrawClamped(const Setup& q, Color32* pixels, int width, int iy0, int iy1, c
     const Color32* const texels = q.texels;
     const size_t texW = static_cast<size_t>(q.texW);
     const int64_t sx0 = q.sx0, sx1 = q.sx1 - 1, sy0 = q.sy0, sy1 = q.sy1 - 1;
-    const int64_t du = q.du, dv = q.dv;
-    const float ux = q.ux, uy = q.uy, u0 = q.u0, vx = q.vx, vy = q.vy, v0 = q.v0;
+    const int64_t du = q.du, dv = q.dv, duy = q.duy, dvy = q.dvy;
     const AxisSteps au = q.u, av = q.v;
     const Tint8 tint = q.tint;
+    // The four bounds in mirrored coordinates (see MakeAxisSteps): the low and high edge of each axis.
+    BoundWalk ua(q.ub * au.sign, au.d, duy * au.sign, au.lo, iy0),
+        ub(q.ub * au.sign, au.d, duy * au.sign, au.hi, iy0);
+    BoundWalk va(q.vb * av.sign, av.d, dvy * av.sign, av.lo, iy0),
+        vb(q.vb * av.sign, av.d, dvy * av.sign, av.hi, iy0);
+    int64_t rowU = q.ub + iy0 * duy, rowV = q.vb + iy0 * dvy;
     constexpr int kBatch = 64;
     RowPlan plan[kBatch];
     for (int b0 = iy0; b0 < iy1; b0 += kBatch) {
         const int rows = std::min(kBatch, iy1 - b0);
         for (int i = 0; i < rows; ++i) {
-            const int y = b0 + i;
             int xs, xe;
-            spans(y, xs, xe);
+            spans(b0 + i, xs, xe);
             xe = std::max(xs, xe);
-            const float yc = y + 0.5f, xc = xs + 0.5f;
-            const int64_t fu = FloorToInt64((ux * xc + uy * yc + u0) * 65536.f);
-            const int64_t fv = FloorToInt64((vx * xc + vy * yc + v0) * 65536.f);
             const int64_t n = xe - xs;
-            const double nf = static_cast<double>(n);
-            const int64_t gu = fu * au.sign, gv = fv * av.sign;
-            const int64_t ua = FirstStepAtOrPast(gu, au.d, au.inv, au.lo, nf);
-            const int64_t ub = FirstStepAtOrPast(gu, au.d, au.inv, au.hi, nf);
-            const int64_t va = FirstStepAtOrPast(gv, av.d, av.inv, av.lo, nf);
-            const int64_t vb = FirstStepAtOrPast(gv, av.d, av.inv, av.hi, nf);
-            // Steps are in [0, n + 1]: a kept low bound or an open high one leaves no limit.
-            const int64_t k0 = Min(Max(ua & au.loKeep, va & av.loKeep), n);
-            const int64_t k1 = Max(k0, Min(Min(ub | au.hiOpen, vb | av.hiOpen), n));
-            const int64_t m0 = Min(Max(Max(ua, va), k0), k1), m1 = Max(m0, Min(Min(ub, vb), k1));
-            plan[i] = {fu,
-                       fv,
-                       xs,
-                       static_cast<int32_t>(k0),
-                       static_cast<int32_t>(m0),
-                       static_cast<int32_t>(m1),
+            // Steps are in [0, n + 1] (n + 1: not within the row); a kept low bound or an open high one
+            // leaves no limit.
+            auto step = [&](const BoundWalk& w) { return Min(Max(w.column() - xs, 0), n + 1); };
+            const int64_t uLo = step(ua), uHi = step(ub), vLo = step(va), vHi = step(vb);
+            const int64_t k0 = Min(Max(uLo & au.loKeep, vLo & av.loKeep), n);
+            const int64_t k1 = Max(k0, Min(Min(uHi | au.hiOpen, vHi | av.hiOpen), n));
+            const int64_t m0 = Min(Max(Max(uLo, vLo), k0), k1), m1 = Max(m0, Min(Min(uHi, vHi), k1));
+            plan[i] = {rowU + xs * du,           rowV + xs * dv,           xs,
+                       static_cast<int32_t>(k0), static_cast<int32_t>(m0), static_cast<int32_t>(m1),
                        static_cast<int32_t>(k1)};
+            ua.Next(), ub.Next(), va.Next(), vb.Next();
+            rowU += duy, rowV += dvy;
         }
         for (int i = 0; i < rows; ++i) {
             const RowPlan& r = plan[i];
@@ -415,6 +427,26 @@ void Rasterizer::Clear(Color32 color) {
     }
 }
 
+bool Rasterizer::Hides(const ScreenQuad& quad, RectInt area) {
+    if (!quad.texture || !quad.texture->opaque() || Byte(quad.tint.a) != 255 || !(quad.tint == quad.tintEnd))
+        return false;
+    const Vector2* c = quad.corners;
+    // An axis-aligned rectangle, its sides in either order.
+    const bool straight = (c[0].y == c[1].y && c[1].x == c[2].x && c[2].y == c[3].y && c[3].x == c[0].x) ||
+                          (c[0].x == c[1].x && c[1].y == c[2].y && c[2].x == c[3].x && c[3].y == c[0].y);
+    if (!straight) return false;
+    const float minX = std::min(c[0].x, c[2].x), maxX = std::max(c[0].x, c[2].x);
+    const float minY = std::min(c[0].y, c[2].y), maxY = std::max(c[0].y, c[2].y);
+    // Every pixel centre of the area lies inside. Sources up to 2048 texels over a quad that spans a
+    // non-empty area of a target up to 2^15 pixels keep their samples and steps in the range Draw draws.
+    constexpr int kMaxTexels = 2048, kMaxPixels = 1 << 15;
+    const Rect& r = quad.source;
+    return !area.empty() && area.x >= 0 && area.y >= 0 && area.xMax() <= kMaxPixels &&
+           area.yMax() <= kMaxPixels && std::fabs(r.x) + r.width <= kMaxTexels &&
+           std::fabs(r.y) + r.height <= kMaxTexels && minX <= area.x && maxX >= area.xMax() &&
+           minY <= area.y && maxY >= area.yMax();
+}
+
 void Rasterizer::Draw(const ScreenQuad& quad) {
     if (clip_.empty()) return;
     const Vector2* c = quad.corners;
@@ -441,7 +473,7 @@ void Rasterizer::Draw(const ScreenQuad& quad) {
     const float det = Cross(e1, e2);
     if (!(std::fabs(det) > 1e-9f)) return;
     const float dsdx = e2.y / det, dsdy = -e2.x / det, dtdx = -e1.y / det, dtdy = e1.x / det;
-    const float s0 = -(c[0].x * dsdx + c[0].y * dsdy), t0 = -(c[0].x * dtdx + c[0].y * dtdy);
+    const float s0 = -(c[0].x * dsdx + c[0].y * dsdy);
 
     Setup q;
     q.tintF = quad.tint;
@@ -461,37 +493,39 @@ void Rasterizer::Draw(const ScreenQuad& quad) {
         const float ox = quad.offset.x - std::floor(quad.offset.x),
                     oy = quad.offset.y - std::floor(quad.offset.y);
         wrap = ox != 0.f || oy != 0.f;
-        // u = r.x + s × r.width + ox × texW, as a function of the screen point.
-        q.ux = dsdx * r.width, q.uy = dsdy * r.width, q.u0 = r.x + s0 * r.width + ox * q.texW;
-        q.vx = dtdx * r.height, q.vy = dtdy * r.height, q.v0 = r.y + t0 * r.height + oy * q.texH;
+        // u = r.x + s × r.width + ox × texW and v likewise, as functions of the screen point.
+        const float ux = dsdx * r.width, uy = dsdy * r.width, vx = dtdx * r.height, vy = dtdy * r.height;
         q.sx0 = std::clamp(static_cast<int>(std::floor(r.x)), 0, q.texW - 1);
         q.sy0 = std::clamp(static_cast<int>(std::floor(r.y)), 0, q.texH - 1);
         q.sx1 = std::clamp(static_cast<int>(std::ceil(r.xMax())), q.sx0 + 1, q.texW);
         q.sy1 = std::clamp(static_cast<int>(std::ceil(r.yMax())), q.sy0 + 1, q.texH);
-        q.du = static_cast<int64_t>(std::llround(q.ux * 65536.f));
-        q.dv = static_cast<int64_t>(std::llround(q.vx * 65536.f));
+        // The sample of pixel (0, 0) in doubles: a float would lose the low bits of a sample far from the
+        // quad's corner. A quad whose samples or steps leave the range the 16.16 arithmetic holds exactly
+        // (only slivers a fraction of a texel wide mapped far from the origin) draws nothing.
+        const double pu = (0.5 - c[0].x) * static_cast<double>(dsdx) +
+                          (0.5 - c[0].y) * static_cast<double>(dsdy),
+                     pv = (0.5 - c[0].x) * static_cast<double>(dtdx) +
+                          (0.5 - c[0].y) * static_cast<double>(dtdy);
+        const double ub = std::floor((r.x + pu * r.width + static_cast<double>(ox) * q.texW) * 65536.0),
+                     vb = std::floor((r.y + pv * r.height + static_cast<double>(oy) * q.texH) * 65536.0);
+        const double steps[4] = {ux * 65536.0, vx * 65536.0, uy * 65536.0, vy * 65536.0};
+        constexpr double kFar = 0x1p43, kHuge = 0x1p31;
+        if (!(std::fabs(ub) < kFar && std::fabs(vb) < kFar)) return;
+        for (double d : steps)
+            if (!(std::fabs(d) < kHuge)) return;
+        q.ub = static_cast<int64_t>(ub), q.vb = static_cast<int64_t>(vb);
+        q.du = std::llround(steps[0]), q.dv = std::llround(steps[1]);
+        q.duy = std::llround(steps[2]), q.dvy = std::llround(steps[3]);
         q.cover = tex->coverRect().Intersect({q.sx0, q.sy0, q.sx1 - q.sx0, q.sy1 - q.sy0});
         // Every texel the quad can sample is clear: nothing shows.
         if (!wrap && q.cover.empty()) return;
     }
 
-    // The clamped single-tint path takes its row set-up a batch at a time (see below); samples beyond
-    // 2^43 or steps of 2^31 texels and more keep the plain loop, so its step arithmetic stays exact.
-    bool clampedPath = tex && !wrap && !gradient;
+    // Single-tint quads that clamp their samples take the path that plans rows and skips clear texels.
+    const bool clampedPath = tex && !wrap && !gradient;
     if (clampedPath) {
-        constexpr float kFar = 0x1p43f / 65536.f;
-        const float mx =
-            std::max(std::fabs(static_cast<float>(ix0)), std::fabs(static_cast<float>(ix1) + 1.f));
-        const float my =
-            std::max(std::fabs(static_cast<float>(iy0)), std::fabs(static_cast<float>(iy1) + 1.f));
-        const bool far = std::fabs(q.ux) * mx + std::fabs(q.uy) * my + std::fabs(q.u0) > kFar ||
-                         std::fabs(q.vx) * mx + std::fabs(q.vy) * my + std::fabs(q.v0) > kFar;
-        constexpr int64_t kHuge = int64_t{1} << 31;
-        clampedPath = !far && std::abs(q.du) < kHuge && std::abs(q.dv) < kHuge;
-        if (clampedPath) {
-            q.u = MakeAxisSteps(q.du, q.sx0, q.sx1, q.cover.x, q.cover.xMax());
-            q.v = MakeAxisSteps(q.dv, q.sy0, q.sy1, q.cover.y, q.cover.yMax());
-        }
+        q.u = MakeAxisSteps(q.du, q.sx0, q.sx1, q.cover.x, q.cover.xMax());
+        q.v = MakeAxisSteps(q.dv, q.sy0, q.sy1, q.cover.y, q.cover.yMax());
     }
     auto rowFn = [&]() {
         if (!tex) return gradient ? &Row<false, false, true> : &Row<false, false, false>;
@@ -528,6 +562,6 @@ void Rasterizer::Draw(const ScreenQuad& quad) {
     for (int y = iy0; y < iy1; ++y) {
         int xs, xe;
         spans(y, xs, xe);
-        if (xs < xe) rowFn(q, pixels + static_cast<size_t>(y) * width_, xs, xe, y + 0.5f);
+        if (xs < xe) rowFn(q, pixels + static_cast<size_t>(y) * width_, xs, xe, y);
     }
 }

@@ -39,6 +39,9 @@ class Rasterizer {
     // Fills the clip rectangle.
     void Clear(Color32 color);
     void Draw(const ScreenQuad& quad);
+    // Drawing `quad` sets every pixel of `area` to an opaque colour whatever was there (an unturned quad of
+    // an opaque texture, not faded, spanning the area), so clearing the area first would change nothing.
+    static bool Hides(const ScreenQuad& quad, RectInt area);
 
   private:
     Image& target_;

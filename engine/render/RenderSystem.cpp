@@ -233,7 +233,8 @@ void RenderSystem::Rasterize(Color32 background) {
         const RectInt band{0, y0, frame_.width(), y1 - y0};
         Rasterizer raster(frame_);
         raster.SetClip(band);
-        raster.Clear(background);
+        // A full-screen opaque backdrop drawn first leaves nothing of the clear to see.
+        if (worldQuads_.empty() || !Rasterizer::Hides(worldQuads_.front(), band)) raster.Clear(background);
         for (const ScreenQuad& q : worldQuads_) raster.Draw(q);
         for (const OverlayList::Item& item : overlay_.items()) {
             raster.SetClip(item.clipped ? item.clip.Intersect(band) : band);

@@ -12,8 +12,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Component.h"
 #include "engine/core/Bounds.h"
+#include "engine/core/Component.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/Material.h"
 

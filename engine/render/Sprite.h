@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Math.h"
 #include "engine/core/Bounds.h"
+#include "engine/core/Math.h"
 #include "engine/render/Texture.h"
 
 class Sprite {

@@ -33,6 +33,15 @@ void Texture::Reset(Image image) {
     dirty_ = {};
     cover_ = {};
     GrowCover({0, 0, width(), height()});
+    seeThrough_ = SeeThrough({0, 0, width(), height()});
+}
+
+size_t Texture::SeeThrough(RectInt area) const {
+    size_t n = 0;
+    const size_t w = static_cast<size_t>(width());
+    for (int y = area.y; y < area.yMax(); ++y)
+        for (int x = area.x; x < area.xMax(); ++x) n += drawn_[w * y + x].a != 255;
+    return n;
 }
 
 void Texture::GrowCover(RectInt area) {
@@ -122,11 +131,13 @@ std::vector<uint8_t> Texture::EncodeToPNG() const {
 void Texture::Apply() {
     if (dirty_.empty()) return;
     const size_t w = static_cast<size_t>(width());
+    seeThrough_ -= SeeThrough(dirty_);
     for (int y = dirty_.y; y < dirty_.yMax(); ++y) {
         size_t at = w * y + dirty_.x;
         std::memcpy(drawn_.data() + at, cpu_.pixels().data() + at, dirty_.width * sizeof(Color32));
     }
     GrowCover(dirty_);
+    seeThrough_ += SeeThrough(dirty_);
     lastUpload_ = dirty_;
     dirty_ = {};
     ++uploads_;

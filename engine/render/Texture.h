@@ -73,16 +73,20 @@ class Texture {
     // Holds every drawn texel with alpha above 0 (empty when there is none), so drawing can skip what lies
     // outside. Holes never shrink it: it may be larger than needed, never smaller.
     RectInt coverRect() const { return cover_; }
+    // Every drawn texel has alpha 255: a quad of it hides whatever lies under it.
+    bool opaque() const { return seeThrough_ == 0; }
 
   private:
     void Grow(int x0, int y0, int x1, int y1);  // inclusive corners
     void Reset(Image image);
-    void GrowCover(RectInt area);  // adds the texels of `area` with alpha above 0 to cover_
+    void GrowCover(RectInt area);           // adds the texels of `area` with alpha above 0 to cover_
+    size_t SeeThrough(RectInt area) const;  // drawn texels of `area` with alpha below 255
 
     Image cpu_;
     std::vector<Color32> drawn_;
     RectInt dirty_;
     RectInt cover_;
+    size_t seeThrough_ = 0;
     RectInt lastUpload_;
     uint64_t uploads_ = 0;
 };

@@ -72,8 +72,9 @@ struct Setup {
     const Color32* texels = nullptr;
     int texW = 1, texH = 1;
     int sx0 = 0, sx1 = 1, sy0 = 0, sy1 = 1;  // clamp range of the source, texels
-    // Texel coordinate (u, v) and the gradient parameter s as affine functions of the screen point.
-    float ux = 0, uy = 0, u0 = 0, vx = 0, vy = 0, v0 = 0;
+    // The sample of pixel (x, y): (ub + x × du + y × duy, vb + x × dv + y × dvy), texels in 16.16.
+    int64_t ub = 0, vb = 0, du = 0, dv = 0, duy = 0, dvy = 0;
+    // The gradient parameter s as an affine function of the screen point.
     float sxk = 0, syk = 0, s0 = 0;
     Tint8 tint, tintEnd;
     Color tintF, tintEndF, flashF;
@@ -86,19 +87,13 @@ inline int Wrap(int64_t i, int n) {
 }
 
 template <bool kTextured, bool kWrap, bool kGradient>
-void Row(const Setup& q, Color32* row, int xs, int xe, float yc) {
-    const float xc = xs + 0.5f;
-    int64_t fu = 0, fv = 0, du = 0, dv = 0;
-    if constexpr (kTextured) {
-        fu = static_cast<int64_t>(std::floor((q.ux * xc + q.uy * yc + q.u0) * 65536.f));
-        fv = static_cast<int64_t>(std::floor((q.vx * xc + q.vy * yc + q.v0) * 65536.f));
-        du = static_cast<int64_t>(std::llround(q.ux * 65536.f));
-        dv = static_cast<int64_t>(std::llround(q.vx * 65536.f));
-    }
+void Row(const Setup& q, Color32* row, int xs, int xe, int y) {
+    const float xc = xs + 0.5f, yc = y + 0.5f;
     float s = q.sxk * xc + q.syk * yc + q.s0;
     for (int x = xs; x < xe; ++x) {
         Color32 t{255, 255, 255, 255};
         if constexpr (kTextured) {
+            const int64_t fu = q.ub + x * q.du + y * q.duy, fv = q.vb + x * q.dv + y * q.dvy;
             int ix, iy;
             if constexpr (kWrap) {
                 ix = Wrap(fu >> 16, q.texW);
@@ -108,8 +103,6 @@ void Row(const Setup& q, Color32* row, int xs, int xe, float yc) {
                 iy = static_cast<int>(std::clamp<int64_t>(fv >> 16, q.sy0, q.sy1 - 1));
             }
             t = q.texels[ix + static_cast<size_t>(iy) * q.texW];
-            fu += du;
-            fv += dv;
         }
         if constexpr (kGradient) {
             Tint8 k = MakeTint(Color::Lerp(q.tintF, q.tintEndF, s), q.flashF);
@@ -148,7 +141,7 @@ void ReferenceDraw(Image& target_, RectInt clip_, const ScreenQuad& quad) {
     const float det = Cross(e1, e2);
     if (!(std::fabs(det) > 1e-9f)) return;
     const float dsdx = e2.y / det, dsdy = -e2.x / det, dtdx = -e1.y / det, dtdy = e1.x / det;
-    const float s0 = -(c[0].x * dsdx + c[0].y * dsdy), t0 = -(c[0].x * dtdx + c[0].y * dtdy);
+    const float s0 = -(c[0].x * dsdx + c[0].y * dsdy);
 
     Setup q;
     q.tintF = quad.tint;
@@ -168,9 +161,22 @@ void ReferenceDraw(Image& target_, RectInt clip_, const ScreenQuad& quad) {
         const float ox = quad.offset.x - std::floor(quad.offset.x),
                     oy = quad.offset.y - std::floor(quad.offset.y);
         wrap = ox != 0.f || oy != 0.f;
-        // u = r.x + s × r.width + ox × texW, as a function of the screen point.
-        q.ux = dsdx * r.width, q.uy = dsdy * r.width, q.u0 = r.x + s0 * r.width + ox * q.texW;
-        q.vx = dtdx * r.height, q.vy = dtdy * r.height, q.v0 = r.y + t0 * r.height + oy * q.texH;
+        // u = r.x + s × r.width + ox × texW at the centre of pixel (0, 0) and its steps; slivers whose
+        // samples or steps leave the range of exact 16.16 arithmetic draw nothing.
+        const double pu = (0.5 - c[0].x) * static_cast<double>(dsdx) +
+                          (0.5 - c[0].y) * static_cast<double>(dsdy),
+                     pv = (0.5 - c[0].x) * static_cast<double>(dtdx) +
+                          (0.5 - c[0].y) * static_cast<double>(dtdy);
+        const double ub = std::floor((r.x + pu * r.width + static_cast<double>(ox) * q.texW) * 65536.0),
+                     vb = std::floor((r.y + pv * r.height + static_cast<double>(oy) * q.texH) * 65536.0);
+        const float ux = dsdx * r.width, uy = dsdy * r.width, vx = dtdx * r.height, vy = dtdy * r.height;
+        const double steps[4] = {ux * 65536.0, vx * 65536.0, uy * 65536.0, vy * 65536.0};
+        if (!(std::fabs(ub) < 0x1p43 && std::fabs(vb) < 0x1p43)) return;
+        for (double d : steps)
+            if (!(std::fabs(d) < 0x1p31)) return;
+        q.ub = static_cast<int64_t>(ub), q.vb = static_cast<int64_t>(vb);
+        q.du = std::llround(steps[0]), q.dv = std::llround(steps[1]);
+        q.duy = std::llround(steps[2]), q.dvy = std::llround(steps[3]);
         q.sx0 = std::clamp(static_cast<int>(std::floor(r.x)), 0, q.texW - 1);
         q.sy0 = std::clamp(static_cast<int>(std::floor(r.y)), 0, q.texH - 1);
         q.sx1 = std::clamp(static_cast<int>(std::ceil(r.xMax())), q.sx0 + 1, q.texW);
@@ -220,7 +226,7 @@ void ReferenceDraw(Image& target_, RectInt clip_, const ScreenQuad& quad) {
         const int xs = std::max(ix0, static_cast<int>(std::ceil(lo - 0.5f)));
         const int xe = std::min(ix1, static_cast<int>(std::ceil(hi - 0.5f)));
         if (xs >= xe) continue;
-        rowFn(q, pixels + static_cast<size_t>(y) * width_, xs, xe, yc);
+        rowFn(q, pixels + static_cast<size_t>(y) * width_, xs, xe, y);
     }
 }
 }  // namespace reference
@@ -330,5 +336,57 @@ TEST(RasterizerTest, QuarterTurnsTinySpritesAndEdgesDrawTheSameBytesAsThePlainDr
                     reference::ReferenceDraw(plain, clip.Intersect({0, 0, kW, kH}), q);
                     ASSERT_TRUE(fast.pixels() == plain.pixels()) << "quad " << n;
                 }
+}
+}  // namespace
+
+namespace {
+// An opaque backdrop that hides what lies under it leaves the same bytes over any background, so the frame
+// may skip clearing under it; whatever fails the test must not be taken for one.
+TEST(RasterizerTest, OnlyAnUnturnedOpaqueQuadSpanningTheAreaHidesIt) {
+    auto opaque = Texture::Create(40, 30, Color32{20, 24, 60, 255});
+    auto seeThrough = Texture::Create(40, 30, Color32{20, 24, 60, 255});
+    seeThrough->SetPixel(7, 9, Color32{20, 24, 60, 254});
+    seeThrough->Apply();
+    const RectInt area{0, 0, 40, 30};
+    auto quad = [&](const Texture* t, Vector2 lo, Vector2 hi) {
+        ScreenQuad q;
+        q.texture = t;
+        q.source = {0, 0, 40, 30};
+        q.corners[0] = lo, q.corners[1] = {hi.x, lo.y}, q.corners[2] = hi, q.corners[3] = {lo.x, hi.y};
+        return q;
+    };
+    struct Case {
+        const char* what;
+        ScreenQuad q;
+        bool hides;
+    };
+    std::vector<Case> cases = {
+        {"exactly over the area", quad(opaque.get(), {0, 0}, {40, 30}), true},
+        {"beyond it on every side", quad(opaque.get(), {-5, -3}, {50, 31}), true},
+        {"mirrored", quad(opaque.get(), {40, 30}, {0, 0}), true},
+        {"short of the right edge", quad(opaque.get(), {0, 0}, {39.4f, 30}), false},
+        {"short of the bottom", quad(opaque.get(), {0, 0.6f}, {40, 30}), false},
+        {"one texel not opaque", quad(seeThrough.get(), {0, 0}, {40, 30}), false},
+        {"no texture", quad(nullptr, {0, 0}, {40, 30}), false},
+    };
+    Case faded{"faded", quad(opaque.get(), {0, 0}, {40, 30}), false};
+    faded.q.tint = Color{1, 1, 1, 0.99f};
+    Case fading{"fading", quad(opaque.get(), {0, 0}, {40, 30}), false};
+    fading.q.tintEnd = Color{1, 1, 1, 0.f};
+    Case turned{"turned a little", quad(opaque.get(), {-20, -20}, {60, 50}), false};
+    turned.q.corners[1].y += 0.01f;
+    cases.insert(cases.end(), {faded, fading, turned});
+    for (const Case& c : cases) {
+        EXPECT_EQ(Rasterizer::Hides(c.q, area), c.hides) << c.what;
+        if (!c.hides) continue;
+        Image a(40, 30, Color32{255, 0, 0, 255}), b(40, 30, Color32{0, 0, 0, 0});
+        Rasterizer(a).Draw(c.q);
+        Rasterizer(b).Draw(c.q);
+        EXPECT_TRUE(a.pixels() == b.pixels()) << c.what;
+    }
+    // A texture made opaque again by a later upload hides again.
+    seeThrough->SetPixel(7, 9, Color32{1, 2, 3, 255});
+    seeThrough->Apply();
+    EXPECT_TRUE(Rasterizer::Hides(quad(seeThrough.get(), {0, 0}, {40, 30}), area));
 }
 }  // namespace
