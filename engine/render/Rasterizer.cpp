@@ -75,9 +75,9 @@ float Cross(Vector2 a, Vector2 b) {
 struct AxisSteps {
     int64_t d = 0, sign = 1;
     int64_t lo = 0, hi = 0;
-    // The cover bounds as masks for a row's drawn steps (see DrawClamped): all ones for a cover edge on the
-    // low side, else 0; 0 for a cover edge on the high side, else the largest step (no bound).
-    int64_t loKeep = 0, hiOpen = 0;
+    // Added to the columns where the samples reach lo and hi to bound the drawn columns (see DrawClamped): 0
+    // for an edge of the cover (past it texels are clear), else a distance beyond every row (no bound).
+    int64_t loSkip = 0, hiSkip = 0;
 };
 
 // Everything about a quad that stays the same over its pixels.
@@ -151,38 +151,38 @@ AxisSteps MakeAxisSteps(int64_t d, int clampLo, int clampHi, int coverLo, int co
         std::swap(a.lo, a.hi);
         std::swap(loCover, hiCover);
     }
-    a.loKeep = loCover ? -1 : 0;
-    a.hiOpen = hiCover ? 0 : INT64_MAX;
+    constexpr int64_t kFar = int64_t{1} << 52;
+    a.loSkip = loCover ? 0 : -kFar;
+    a.hiSkip = hiCover ? 0 : kFar;
     a.d = d;
     return a;
 }
 
-// Where a texture axis's samples reach a bound, row after row: the first column c of row y whose sample
-// g0 + c × g + y × gy is at or past x0, for g >= 0. With g > 0, c = ceil((x0 − g0 − y × gy) / g), kept with
-// e = c × g − (x0 − g0 − y × gy) in [0, g), steps by whole numbers from one row to the next; a flat axis
-// (g = 0) reaches it at every column or at none.
-class BoundWalk {
+// Where a texture axis's samples reach its two bounds, row after row: the first column c of row y whose
+// sample g0 + c × g + y × gy is at or past lo (and likewise hi >= lo), for g >= 0. With g > 0,
+// c = ceil((lo − g0 − y × gy) / g), kept with e = c × g − (lo − g0 − y × gy) in [0, g), steps by whole
+// numbers from one row to the next, and hi's column follows from lo's; a flat axis (g = 0) reaches a bound
+// at every column or at none.
+class AxisWalk {
   public:
     static constexpr int64_t kNever = int64_t{1} << 50, kAlways = -kNever;
 
-    BoundWalk() = default;
-    BoundWalk(int64_t g0, int64_t g, int64_t gy, int64_t x0, int64_t y) : g_(g), gy_(gy), x0_(x0) {
+    AxisWalk(int64_t g0, int64_t g, int64_t gy, int64_t lo, int64_t hi, int64_t y)
+        : g_(g), gy_(gy), lo_(lo), hi_(hi) {
         if (g == 0) {
             level_ = g0 + y * gy;
             return;
         }
-        const int64_t n = x0 - g0 - y * gy;
+        const int64_t n = lo - g0 - y * gy;
         c_ = n / g;
         c_ += c_ * g < n;
         e_ = c_ * g - n;
-        a_ = gy / g;
-        b_ = gy - a_ * g;
-        if (b_ < 0) b_ += g, --a_;
+        Split(gy, a_, b_);
+        Split(hi - lo, qd_, rd_);
     }
-    int64_t column() const {
-        if (g_ == 0) return level_ >= x0_ ? kAlways : kNever;
-        return c_;
-    }
+    int64_t lo() const { return g_ == 0 ? (level_ >= lo_ ? kAlways : kNever) : c_; }
+    // ceil((hi − lo + c × g − e) / g) = c + qd + ceil((rd − e) / g), and rd − e lies in (−g, g).
+    int64_t hi() const { return g_ == 0 ? (level_ >= hi_ ? kAlways : kNever) : c_ + qd_ + (e_ < rd_); }
     void Next() {
         if (g_ == 0) {
             level_ += gy_;
@@ -195,9 +195,16 @@ class BoundWalk {
     }
 
   private:
-    int64_t g_ = 0, gy_ = 0, x0_ = 0;
-    int64_t c_ = 0, e_ = 0, a_ = 0, b_ = 0;  // g > 0: gy = a × g + b, 0 <= b < g
-    int64_t level_ = 0;                      // g = 0: the row's sample
+    // x = q × g + r with 0 <= r < g.
+    void Split(int64_t x, int64_t& q, int64_t& r) const {
+        q = x / g_;
+        r = x - q * g_;
+        if (r < 0) r += g_, --q;
+    }
+
+    int64_t g_ = 0, gy_ = 0, lo_ = 0, hi_ = 0;
+    int64_t c_ = 0, e_ = 0, a_ = 0, b_ = 0, qd_ = 0, rd_ = 0;  // g > 0: gy = a × g + b, hi − lo = qd × g + rd
+    int64_t level_ = 0;                                        // g = 0: the row's sample
 };
 
 // Pixels as words (one load or store each); a texel's alpha is its top byte.
@@ -237,8 +244,10 @@ void Run(const Color32* texels, size_t texW, int64_t u, int64_t v, int64_t du, i
     if (dv == 0) {
         // Unturned quads read one texture row.
         const Color32* src = texels + static_cast<size_t>(v >> 16) * texW;
+#pragma GCC unroll 4
         for (; dst < end; ++dst, u += du) ShadeWord<kTinted>(dst, Word(src + (u >> 16)), k);
     } else {
+#pragma GCC unroll 4
         for (; dst < end; ++dst, u += du, v += dv)
             ShadeWord<kTinted>(dst, Word(texels + (u >> 16) + static_cast<size_t>(v >> 16) * texW), k);
     }
@@ -337,11 +346,11 @@ template <bool kTinted>
 // (outside the cover rectangle) and draw nothing, so they are skipped; in [m0, m1) the sample lies inside
 // the clamp range and the clamp is left out. Everything the rows read is held in locals: the pixel stores
 // may alias any memory, and would make every value behind a pointer be read again.
-// Where one row of a clamped quad draws: its first column, its first sample and its three runs in steps from
-// that column (clamped [k0, m0), plain [m0, m1), clamped [m1, k1)).
+// Where one row of a clamped quad draws: the samples of its column 0 and its three runs of columns (clamped
+// [k0, m0), plain [m0, m1), clamped [m1, k1)).
 struct RowPlan {
-    int64_t fu, fv;
-    int32_t xs, k0, m0, m1, k1;
+    int64_t fu, fv;  // the samples of column 0
+    int32_t k0, m0, m1, k1;
 };
 
 // A clamped, single-tint quad, row by row. Each row is split by where its samples fall (the same integer
@@ -360,11 +369,9 @@ void DrawClamped(const Setup& q, Color32* pixels, int width, int iy0, int iy1, c
     const int64_t du = q.du, dv = q.dv, duy = q.duy, dvy = q.dvy;
     const AxisSteps au = q.u, av = q.v;
     const Tint8 tint = q.tint;
-    // The four bounds in mirrored coordinates (see MakeAxisSteps): the low and high edge of each axis.
-    BoundWalk ua(q.ub * au.sign, au.d, duy * au.sign, au.lo, iy0),
-        ub(q.ub * au.sign, au.d, duy * au.sign, au.hi, iy0);
-    BoundWalk va(q.vb * av.sign, av.d, dvy * av.sign, av.lo, iy0),
-        vb(q.vb * av.sign, av.d, dvy * av.sign, av.hi, iy0);
+    // Both axes in mirrored coordinates (see MakeAxisSteps), so that their samples grow along a row.
+    AxisWalk wu(q.ub * au.sign, au.d, duy * au.sign, au.lo, au.hi, iy0);
+    AxisWalk wv(q.vb * av.sign, av.d, dvy * av.sign, av.lo, av.hi, iy0);
     int64_t rowU = q.ub + iy0 * duy, rowV = q.vb + iy0 * dvy;
     constexpr int kBatch = 64;
     RowPlan plan[kBatch];
@@ -373,19 +380,18 @@ void DrawClamped(const Setup& q, Color32* pixels, int width, int iy0, int iy1, c
         for (int i = 0; i < rows; ++i) {
             int xs, xe;
             spans(b0 + i, xs, xe);
-            xe = std::max(xs, xe);
-            const int64_t n = xe - xs;
-            // Steps are in [0, n + 1] (n + 1: not within the row); a kept low bound or an open high one
-            // leaves no limit.
-            auto step = [&](const BoundWalk& w) { return Min(Max(w.column() - xs, 0), n + 1); };
-            const int64_t uLo = step(ua), uHi = step(ub), vLo = step(va), vHi = step(vb);
-            const int64_t k0 = Min(Max(uLo & au.loKeep, vLo & av.loKeep), n);
-            const int64_t k1 = Max(k0, Min(Min(uHi | au.hiOpen, vHi | av.hiOpen), n));
+            const int64_t uLo = wu.lo(), uHi = wu.hi(), vLo = wv.lo(), vHi = wv.hi();
+            // Columns: drawn in [k0, k1) (inside the span and the cover), unclamped in [m0, m1).
+            const int64_t k0 = Min(xe, Max(xs, Max(uLo + au.loSkip, vLo + av.loSkip)));
+            const int64_t k1 = Max(k0, Min(xe, Min(uHi + au.hiSkip, vHi + av.hiSkip)));
             const int64_t m0 = Min(Max(Max(uLo, vLo), k0), k1), m1 = Max(m0, Min(Min(uHi, vHi), k1));
-            plan[i] = {rowU + xs * du,           rowV + xs * dv,           xs,
-                       static_cast<int32_t>(k0), static_cast<int32_t>(m0), static_cast<int32_t>(m1),
+            plan[i] = {rowU,
+                       rowV,
+                       static_cast<int32_t>(k0),
+                       static_cast<int32_t>(m0),
+                       static_cast<int32_t>(m1),
                        static_cast<int32_t>(k1)};
-            ua.Next(), ub.Next(), va.Next(), vb.Next();
+            wu.Next(), wv.Next();
             rowU += duy, rowV += dvy;
         }
         for (int i = 0; i < rows; ++i) {
@@ -395,12 +401,12 @@ void DrawClamped(const Setup& q, Color32* pixels, int width, int iy0, int iy1, c
             // fetched while this row is drawn.
             if (i + 2 < rows) {
                 const size_t ahead = static_cast<size_t>(y + 2) * width;
-                const RowPlan& a = plan[i + 2];
-                __builtin_prefetch(pixels + ahead + std::min(a.xs + a.k0, lastColumn), 1);
-                __builtin_prefetch(pixels + ahead + std::min(a.xs + a.k0 + 16, lastColumn), 1);
+                const int from = std::min(plan[i + 2].k0, lastColumn);
+                __builtin_prefetch(pixels + ahead + from, 1);
+                __builtin_prefetch(pixels + ahead + std::min(from + 16, lastColumn), 1);
             }
             if (r.k0 >= r.k1) continue;
-            Color32* row = pixels + static_cast<size_t>(y) * width + r.xs;
+            Color32* row = pixels + static_cast<size_t>(y) * width;
             const int64_t fu = r.fu, fv = r.fv;
             if (r.k0 < r.m0)
                 ClampedRun<kTinted>(texels, texW, fu, fv, du, dv, sx0, sx1, sy0, sy1, row, r.k0, r.m0, tint);
