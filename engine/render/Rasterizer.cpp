@@ -218,10 +218,18 @@ inline void Put(Color32* p, uint32_t w) {
     std::memcpy(static_cast<void*>(p), &w, 4);
 }
 
-// A texel of alpha 1 to 254 onto a pixel, untinted; kept out of the pixel loops so that they keep their
-// values in registers.
+// A texel of alpha 1 to 254 onto a pixel, untinted, as Blend does, two channels at a time in the halves of
+// a word (no half can carry into the next: s × a + t × (255 − a) + 128 stays below 2^16). With the texel's
+// alpha taken as 255 the same rounding gives the pixel's alpha, a + d.a × (255 − a) / 255; kept out of the
+// pixel loops so that they keep their values in registers.
 [[gnu::noinline]] void BlendWord(Color32* d, uint32_t t) {
-    Blend(*d, t & 0xff, (t >> 8) & 0xff, (t >> 16) & 0xff, t >> 24);
+    constexpr uint32_t kLow = 0x00ff00ff, kHalf = 0x00800080;
+    const uint32_t a = t >> 24, ia = 255 - a, s = t | 0xff000000u, old = Word(d);
+    uint32_t rb = (s & kLow) * a + (old & kLow) * ia + kHalf;
+    uint32_t ga = ((s >> 8) & kLow) * a + ((old >> 8) & kLow) * ia + kHalf;
+    rb = ((rb + ((rb >> 8) & kLow)) >> 8) & kLow;
+    ga = (ga + ((ga >> 8) & kLow)) & ~kLow;
+    Put(d, rb | ga);
 }
 
 // One texel onto one pixel, as Shade does. Untinted, a clear texel keeps the pixel and an opaque one
@@ -443,14 +451,16 @@ bool Rasterizer::Hides(const ScreenQuad& quad, RectInt area) {
     if (!straight) return false;
     const float minX = std::min(c[0].x, c[2].x), maxX = std::max(c[0].x, c[2].x);
     const float minY = std::min(c[0].y, c[2].y), maxY = std::max(c[0].y, c[2].y);
-    // Every pixel centre of the area lies inside. Sources up to 2048 texels over a quad that spans a
-    // non-empty area of a target up to 2^15 pixels keep their samples and steps in the range Draw draws.
+    // Every pixel centre of the area lies inside (Draw takes a centre on the left or bottom edge, or on the
+    // top edge of an unturned quad, and leaves one on the right edge). Sources up to 2048 texels over a quad
+    // that spans a non-empty area of a target up to 2^15 pixels keep their samples and steps in the range
+    // Draw draws.
     constexpr int kMaxTexels = 2048, kMaxPixels = 1 << 15;
     const Rect& r = quad.source;
     return !area.empty() && area.x >= 0 && area.y >= 0 && area.xMax() <= kMaxPixels &&
            area.yMax() <= kMaxPixels && std::fabs(r.x) + r.width <= kMaxTexels &&
-           std::fabs(r.y) + r.height <= kMaxTexels && minX <= area.x && maxX >= area.xMax() &&
-           minY <= area.y && maxY >= area.yMax();
+           std::fabs(r.y) + r.height <= kMaxTexels && minX <= area.x + 0.5f && maxX > area.xMax() - 0.5f &&
+           minY <= area.y + 0.5f && maxY >= area.yMax() - 0.5f;
 }
 
 void Rasterizer::Draw(const ScreenQuad& quad) {

@@ -364,8 +364,11 @@ TEST(RasterizerTest, OnlyAnUnturnedOpaqueQuadSpanningTheAreaHidesIt) {
         {"exactly over the area", quad(opaque.get(), {0, 0}, {40, 30}), true},
         {"beyond it on every side", quad(opaque.get(), {-5, -3}, {50, 31}), true},
         {"mirrored", quad(opaque.get(), {40, 30}, {0, 0}), true},
-        {"short of the right edge", quad(opaque.get(), {0, 0}, {39.4f, 30}), false},
-        {"short of the bottom", quad(opaque.get(), {0, 0.6f}, {40, 30}), false},
+        {"to the outer pixel centres", quad(opaque.get(), {0.5f, 0.5f}, {39.51f, 29.5f}), true},
+        {"to the right pixel centres", quad(opaque.get(), {0.5f, 0.5f}, {39.5f, 29.5f}), false},
+        {"short of the left pixel centres", quad(opaque.get(), {0.51f, 0}, {40, 30}), false},
+        {"short of the bottom pixel centres", quad(opaque.get(), {0, 0.51f}, {40, 30}), false},
+        {"short of the top pixel centres", quad(opaque.get(), {0, 0}, {40, 29.49f}), false},
         {"one texel not opaque", quad(seeThrough.get(), {0, 0}, {40, 30}), false},
         {"no texture", quad(nullptr, {0, 0}, {40, 30}), false},
     };
