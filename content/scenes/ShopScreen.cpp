@@ -35,20 +35,34 @@ struct Tile {
     float x;
 };
 
-// The panel stops with its left edge off screen: the tiles keep to its visible part.
+// The tiles and the package window make one column down the middle of the panel, clear of its border.
 constexpr float kTileW = 180.f;
 constexpr float kTileH = 170.f;
-constexpr float kCentreX = 55.f;
+constexpr float kCentreX = 0.f;
+constexpr float kTileStep = 195.f;
 constexpr float kGoldRowY = 230.f;
 constexpr float kGemRowY = 30.f;
 constexpr int kPackageRows = 4;  // the most contents a catalogue package has
 constexpr float kPackageRowH = 28.f;
-constexpr Tile kGoldTiles[] = {{"GOLD S", "Gold_WoodBox", -140.f},
-                               {"GOLD M", "Gold_SilverBox", 55.f},
-                               {"GOLD L", "Gold_GoldBox", 250.f}};
-constexpr Tile kGemTiles[] = {{"GEMS S", "Diamond_WoodBox", -140.f},
-                              {"GEMS M", "Diamond_SilverBox", 55.f},
-                              {"GEMS L", "Diamond_GoldBox", 250.f}};
+constexpr Tile kGoldTiles[] = {{"GOLD S", "Gold_WoodBox", kCentreX - kTileStep},
+                               {"GOLD M", "Gold_SilverBox", kCentreX},
+                               {"GOLD L", "Gold_GoldBox", kCentreX + kTileStep}};
+constexpr Tile kGemTiles[] = {{"GEMS S", "Diamond_WoodBox", kCentreX - kTileStep},
+                              {"GEMS M", "Diamond_SilverBox", kCentreX},
+                              {"GEMS L", "Diamond_GoldBox", kCentreX + kTileStep}};
+
+// How a row of box tiles is drawn. A price in the diamonds' cyan does not read on the bright gold face: the
+// gold boxes lay a dark plate under it.
+struct TileLook {
+    Color32 fill;
+    Color32 value;
+    Color32 open;
+    bool pricePlate = false;
+};
+constexpr TileLook kGoldLook{Palette::Gold, Palette::Ink, Palette::Gold, true};
+constexpr TileLook kGemLook{Palette::Teal, Palette::Cyan, Palette::Cyan};
+constexpr float kPricePlateW = 130.f;
+constexpr float kPricePlateH = 42.f;
 
 UI::Button* MakeTileButton(const std::string& name, Transform* parent, SceneKit::Placement at, Color32 fill,
                            const std::string& label) {
@@ -100,10 +114,10 @@ void MakeOpening(ShopItem* item, Transform* tile, Color32 colour) {
 
 // One box tile: its title, what it gives and its price; a tap asks the shop. The opening flashes in the
 // box's own colour.
-ShopItem* MakeBoxTile(Transform* panel, const Tile& tile, float y, Color32 fill, Color32 valueColour,
-                      Color32 openColour, std::function<void(PayMgr*)> buy) {
+ShopItem* MakeBoxTile(Transform* panel, const Tile& tile, float y, const TileLook& look,
+                      std::function<void(PayMgr*)> buy) {
     UI::Button* button = MakeTileButton(std::string(tile.entry) + "Tile", panel,
-                                        {.position = {tile.x, y}, .size = {kTileW, kTileH}}, fill, "");
+                                        {.position = {tile.x, y}, .size = {kTileW, kTileH}}, look.fill, "");
     Transform* t = button->transform();
     SceneKit::MakeText("Title", t, {.position = {0.f, 50.f}, .size = {kTileW, 50.f}}, tile.name, 36,
                        Palette::White);
@@ -112,7 +126,13 @@ ShopItem* MakeBoxTile(Transform* panel, const Tile& tile, float y, Color32 fill,
     item->button = button;
     button->gameObject()->AddComponent<ShopButtonClick>()->button = button;
     item->valueText =
-        SceneKit::MakeText("Value", t, {.position = {0.f, 0.f}, .size = {kTileW, 50.f}}, "", 34, valueColour);
+        SceneKit::MakeText("Value", t, {.position = {0.f, 0.f}, .size = {kTileW, 50.f}}, "", 34, look.value);
+    if (look.pricePlate) {
+        UI::Image* plate = SceneKit::MakeImage(
+            "PricePlate", t, {.position = {0.f, -50.f}, .size = {kPricePlateW, kPricePlateH}}, Color::white(),
+            SceneKit::SpriteOf(PanelArt::Panel(65, 21, 8, Palette::Night, Palette::Night, 1)));
+        plate->raycastTarget = false;
+    }
     item->priceText = SceneKit::MakeText("Price", t, {.position = {0.f, -50.f}, .size = {kTileW, 50.f}}, "",
                                          34, Palette::Cyan);
     button->onClick.Add(
@@ -120,12 +140,11 @@ ShopItem* MakeBoxTile(Transform* panel, const Tile& tile, float y, Color32 fill,
             if (PayMgr* shop = PayMgr::Instance()) buy(shop);
         },
         button);
-    MakeOpening(item, t, openColour);
+    MakeOpening(item, t, look.open);
     return item;
 }
 
-// One content row of the package window: icon, name, and how much at the right; like the tiles it keeps to
-// the part of the panel on screen.
+// One content row of the package window: icon, name, and how much at the right.
 BestPackageItem_UI* MakePackageRow(Transform* slots, int index) {
     UI::RectTransform* rect =
         SceneKit::MakeRect("Row" + std::to_string(index), slots,
@@ -245,11 +264,11 @@ void BuildShopScreen() {
     Ref<ShopItem>* gemTiles[] = {&shop->woodBox_diamond, &shop->silverBox_diamond, &shop->goldBox_diamond};
     for (size_t i = 0; i < std::size(kGoldTiles); ++i)
         *goldTiles[i] =
-            MakeBoxTile(panel, kGoldTiles[i], kGoldRowY, Palette::Gold, Palette::Ink, Palette::Gold,
+            MakeBoxTile(panel, kGoldTiles[i], kGoldRowY, kGoldLook,
                         [entry = std::string(kGoldTiles[i].entry)](PayMgr* pay) { pay->BuyGoldBox(entry); });
     for (size_t i = 0; i < std::size(kGemTiles); ++i)
         *gemTiles[i] = MakeBoxTile(
-            panel, kGemTiles[i], kGemRowY, Palette::Teal, Palette::Cyan, Palette::Cyan,
+            panel, kGemTiles[i], kGemRowY, kGemLook,
             [index = kDiamondWoodBox + static_cast<int>(i)](PayMgr* pay) { pay->BuyProduct(index); });
     MakePackageWindow(panel);
     UI::Text* message =

@@ -359,6 +359,15 @@ void BuildStageSelector(Transform* canvas, const Managers& m, const Sprites& spr
     stage->stageSelectrightButton = arrow("RightArrow", kLayout.rightArrow, ">", false);
     MakeButton("StartButton", lobby, kLayout.startButton, kLook.start, "START", buttons,
                [buttons] { buttons->StartButtonClicked(); });
+    // The selection is the lobby's: a run keeps the stage it started with, and the lobby is built afresh
+    // (arrows and all) when the player comes back.
+    if (!buttons) return;
+    auto hideArrows = [left = stage->stageSelectLeftButton, right = stage->stageSelectrightButton] {
+        for (const Ref<GameObject>& button : {left, right})
+            if (button) button->SetActive(false);
+    };
+    buttons->OnStartButtonClickEvent.Add(hideArrows, stage);
+    buttons->OnInfinityModeStartButtonClickEvent.Add(hideArrows, stage);
 }
 
 void BuildPausePanel(Transform* canvas, const Managers& m) {

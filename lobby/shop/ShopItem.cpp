@@ -13,6 +13,8 @@
 
 void ShopItem::Start() {
     started_ = true;
+    // A tile woken with the lobby may wake before the wallet: it follows the wallet from here on.
+    FollowWallet();
     SetShopItem();
     SetButtonState();
 }
@@ -20,9 +22,14 @@ void ShopItem::Start() {
 void ShopItem::OnEnable() {
     // The catalogue is built while the lobby wakes: a tile is filled from its Start on.
     if (started_ && !shopInfo) SetShopItem();
+    FollowWallet();
+    SetButtonState();
+}
+
+void ShopItem::FollowWallet() {
+    if (money_.connected()) return;
     if (GoldMgr* wallet = GoldMgr::Instance())
         money_ = Listen(wallet->ChangeMoneyEvent, [this] { SetButtonState(); });
-    SetButtonState();
 }
 
 void ShopItem::OnDisable() {

@@ -44,6 +44,7 @@ class ShopItem : public Component {
     void PlayOpening();
 
   private:
+    void FollowWallet();
     bool started_ = false;
     Connection money_;
 };

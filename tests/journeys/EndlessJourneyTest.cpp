@@ -86,6 +86,7 @@ TEST(EndlessJourney, AReturningPlayerFillsLoadoutOnePlaysARunToItsEndAndKeepsThe
         ASSERT_TRUE(game.TapText("START"));
         game.Wait(1.f);
         EXPECT_FALSE(game.FindText("HANGAR")) << "the lobby is left";
+        EXPECT_FALSE(game.FindText("<")) << "the stage arrows leave with the lobby";
         ShooterEquipmentMgr* loadout = Loadout("Shooters_1");
         ASSERT_TRUE(loadout);
         EXPECT_TRUE(loadout->main->isSet) << "loadout 1 plays its main shooter";

@@ -84,6 +84,7 @@ TEST(ShopJourney, GoldBoxForDiamondsEarnedInPlayAndADiamondBoxThroughTheStore) {
 
         ASSERT_TRUE(game.TapText("SHOP"));
         ASSERT_TRUE(game.Until([&] { return game.FindText("GOLD S").has_value(); }, 3.f));
+        game.Wait(0.6f);  // the panel slides in: shot once it rests
         game.Screenshot(shots / "shop-open.png");
         ASSERT_TRUE(game.TapText("GOLD S"));
         game.Wait(1.f);
