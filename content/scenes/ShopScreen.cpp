@@ -52,15 +52,16 @@ constexpr Tile kGemTiles[] = {{"GEMS S", "Diamond_WoodBox", kCentreX - kTileStep
                               {"GEMS L", "Diamond_GoldBox", kCentreX + kTileStep}};
 
 // How a row of box tiles is drawn. A price in the diamonds' cyan does not read on the bright gold face: the
-// gold boxes lay a dark plate under it.
+// gold boxes lay a dark plate under it. Cyan on the gem boxes' teal does not read either: they write in ink.
 struct TileLook {
     Color32 fill;
     Color32 value;
+    Color32 price;
     Color32 open;
     bool pricePlate = false;
 };
-constexpr TileLook kGoldLook{Palette::Gold, Palette::Ink, Palette::Gold, true};
-constexpr TileLook kGemLook{Palette::Teal, Palette::Cyan, Palette::Cyan};
+constexpr TileLook kGoldLook{Palette::Gold, Palette::Ink, Palette::Cyan, Palette::Gold, true};
+constexpr TileLook kGemLook{Palette::Teal, Palette::Ink, Palette::Ink, Palette::Cyan};
 constexpr float kPricePlateW = 130.f;
 constexpr float kPricePlateH = 42.f;
 
@@ -134,7 +135,7 @@ ShopItem* MakeBoxTile(Transform* panel, const Tile& tile, float y, const TileLoo
         plate->raycastTarget = false;
     }
     item->priceText = SceneKit::MakeText("Price", t, {.position = {0.f, -50.f}, .size = {kTileW, 50.f}}, "",
-                                         34, Palette::Cyan);
+                                         34, look.price);
     button->onClick.Add(
         [buy = std::move(buy)] {
             if (PayMgr* shop = PayMgr::Instance()) buy(shop);

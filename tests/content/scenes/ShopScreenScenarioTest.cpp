@@ -129,18 +129,21 @@ TEST_F(ShopScreenScenarioTest, TheGoldBoxesFollowTheWallet) {
     for (const std::string& name : kGoldTiles) EXPECT_TRUE(payable(name)) << name << " once they are there";
 }
 
-// Measured on the drawn frame: in the middle of the price's line, the colour drawn most (what lies behind
-// the figures) against the price's ink.
-TEST_F(ShopScreenScenarioTest, TheGoldBoxesDiamondPriceReadsAgainstWhatIsDrawnBehindIt) {
+// Measured on the drawn frame: in the middle of a figure's line, the colour drawn most (what lies behind
+// the figures) against the figure's ink; every box tile's value and price.
+TEST_F(ShopScreenScenarioTest, TheBoxesValuesAndPricesReadAgainstWhatIsDrawnBehindThem) {
     constexpr float kReadable = 3.f;  // the least contrast for large text
     for (int diamonds : {0, 1000}) {
         SCOPED_TRACE(diamonds == 0 ? "too few diamonds" : "affordable");
         OpenShop(diamonds);
         Image frame = Engine::Current().System<RenderSystem>().CaptureFrame();
         ASSERT_FALSE(frame.empty());
-        for (const std::string& name : kGoldTiles) {
-            Transform* price = Part(name + "/Price");
-            if (!price) continue;
+        std::vector<std::string> figures;
+        for (const std::string& tile : kBoxTiles)
+            for (const char* figure : {"/Value", "/Price"}) figures.push_back(tile + figure);
+        for (const std::string& name : figures) {
+            Transform* price = Part(name);
+            ASSERT_TRUE(price) << name;
             auto* text = price->gameObject()->GetComponent<UI::Text>();
             ASSERT_TRUE(text && !text->text.empty()) << name;
             const Rect r = Bounds(price);
@@ -158,7 +161,7 @@ TEST_F(ShopScreenScenarioTest, TheGoldBoxesDiamondPriceReadsAgainstWhatIsDrawnBe
                                  static_cast<uint8_t>(most->first >> 8), static_cast<uint8_t>(most->first),
                                  255};
             EXPECT_GE(Contrast(Color32(text->color), behind), kReadable)
-                << name << ": price " << text->text << " on " << int{behind.r} << "," << int{behind.g} << ","
+                << name << ": " << text->text << " on " << int{behind.r} << "," << int{behind.g} << ","
                 << int{behind.b};
         }
     }
