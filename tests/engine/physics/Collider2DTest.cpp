@@ -23,6 +23,9 @@ struct BoundsCase {
     Vector3 scale;
     Vector2 center, extents;
 };
+void PrintTo(const BoundsCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BoundsTest : public Collider2DTest, public ::testing::WithParamInterface<BoundsCase> {};
 

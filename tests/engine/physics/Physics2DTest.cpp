@@ -55,6 +55,9 @@ struct OverlapCase {
     int mask;
     std::vector<std::string> want;
 };
+void PrintTo(const OverlapCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class OverlapCircleTest : public Physics2DTest, public ::testing::WithParamInterface<OverlapCase> {};
 

@@ -85,6 +85,9 @@ struct CrossingCase {
     bool moverTrigger, pieceTrigger;
     bool reported;
 };
+void PrintTo(const CrossingCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CrossingTest : public PhysicsWorldTest, public ::testing::WithParamInterface<CrossingCase> {};
 
@@ -156,6 +159,9 @@ struct TunnelCase {
     Events want;         // the first step
     Events next = {};    // the second step
 };
+void PrintTo(const TunnelCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class TunnelTest : public PhysicsWorldTest, public ::testing::WithParamInterface<TunnelCase> {};
 

@@ -53,6 +53,9 @@ struct OutlineCase {
     std::vector<Vector2> outline;
     int minPieces, maxPieces;
 };
+void PrintTo(const OutlineCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class DecomposeTest : public ::testing::TestWithParam<OutlineCase> {};
 }  // namespace

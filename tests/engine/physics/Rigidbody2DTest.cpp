@@ -35,6 +35,9 @@ struct LaunchCase {
     Vector2 velocityNow;    // right after the call
     Vector2 velocityAfter;  // after one step
 };
+void PrintTo(const LaunchCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class LaunchTest : public Rigidbody2DTest, public ::testing::WithParamInterface<LaunchCase> {};
 
@@ -79,6 +82,9 @@ TEST_F(Rigidbody2DTest, ForcesAddUpUntilTheStep) {
 struct GravityCase {
     float gravityScale;
 };
+void PrintTo(const GravityCase& c, std::ostream* os) {
+    *os << "gravity scale " << c.gravityScale;
+}
 
 class GravityScaleTest : public Rigidbody2DTest, public ::testing::WithParamInterface<GravityCase> {};
 

@@ -71,6 +71,9 @@ struct PassiveCase {
     bool enabled;
     int goldAfter, diamondsAfter, countAfter;
 };
+void PrintTo(const PassiveCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BuyButtonPassiveTest : public BuyButtonTest, public ::testing::WithParamInterface<PassiveCase> {};
 
@@ -128,6 +131,9 @@ struct ShopSlotCase {
     int goldAfter, diamondsAfter;
     bool storeAsked;
 };
+void PrintTo(const ShopSlotCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BuyButton3Test : public BuyButtonTest, public ::testing::WithParamInterface<ShopSlotCase> {};
 

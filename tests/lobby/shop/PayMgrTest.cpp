@@ -72,6 +72,9 @@ struct GrantCase {
     int diamonds;
     const char* flag;  // a stored flag the grant sets, or null
 };
+void PrintTo(const GrantCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PayMgrGrantTest : public PayMgrTest, public ::testing::WithParamInterface<GrantCase> {};
 
@@ -202,6 +205,9 @@ struct GoldBoxCase {
     int diamondsLeft;
     int gold;
 };
+void PrintTo(const GoldBoxCase& c, std::ostream* os) {
+    *os << c.entry << " with " << c.diamonds << " diamonds";
+}
 
 class PayMgrGoldBoxTest : public PayMgrTest, public ::testing::WithParamInterface<GoldBoxCase> {};
 
