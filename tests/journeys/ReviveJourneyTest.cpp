@@ -49,11 +49,7 @@ TEST(ReviveJourney, AFailedStageIsRevivedByWatchingTheVideoToItsEnd) {
         ASSERT_TRUE(game.Until(
             [&] {
                 if (game.FindText("STAGE FAILED")) return true;
-                if (JourneyPlayer::MyTurn()) {
-                    JourneyPlayer::Gesture g = player.AimAtNearestPlanet();
-                    game.Drag(g.from, g.from - (g.to - g.from), 0.35f);
-                    ++fired;
-                }
+                if (player.ShootAway()) ++fired;
                 return false;
             },
             kStageLimit))

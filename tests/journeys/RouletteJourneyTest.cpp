@@ -19,8 +19,6 @@
 #include "lobby/gembox/RandomboxButton_UI.h"
 #include "lobby/shop/AbilityGrid.h"
 #include "lobby/shop/AbilityGridItem.h"
-#include "platform/DesktopAds.h"
-#include "platform/Platform.h"
 #include "tests/journeys/support/JourneyGame.h"
 #include "tests/journeys/support/JourneyLook.h"
 #include "tests/journeys/support/JourneyPlayer.h"
@@ -49,17 +47,6 @@ Vector2 CentreOf(Transform* t) {
     static_cast<UI::RectTransform*>(t)->GetWorldCorners(corners);
     return JourneyGame::ScreenToReference(
         {(corners[0].x + corners[2].x) / 2.f, (corners[0].y + corners[2].y) / 2.f});
-}
-
-// Watches the desktop video to its end and closes it with a tap.
-bool WatchVideo(JourneyGame& game) {
-    auto& ads = static_cast<DesktopAds&>(Platform::Ads());
-    if (!game.Until([&] { return ads.showing(); }, 3.f)) return false;
-    if (!game.Until([&] { return ads.videoEnded(); },
-                    static_cast<float>(ads.settings().rewardedSeconds) + 2.f))
-        return false;
-    game.Tap(kMiddle);
-    return game.Until([&] { return !ads.showing(); }, 2.f);
 }
 
 // A button on the screen that a tap reaches, by the name of its object.
@@ -133,7 +120,7 @@ TEST(RouletteJourney, TheAbilityBoardTheGemBoxAndTheResultWheel) {
     const bool video = spin->label == "FREE SPIN";
     game.Tap(spin->at);
     if (video) {
-        ASSERT_TRUE(WatchVideo(game)) << "the video spin";
+        ASSERT_TRUE(JourneyLook::WatchVideo(game)) << "the video spin";
     }
     game.Wait(1.f);
     game.Screenshot(shots / "02-spinning.png");
@@ -168,7 +155,7 @@ TEST(RouletteJourney, TheAbilityBoardTheGemBoxAndTheResultWheel) {
             game.Screenshot(shots / "05-gem-box.png");
             EXPECT_EQ(Time::timeScale(), 0.f) << "the game waits while the box is open";
             ASSERT_TRUE(game.TapText("OPEN"));
-            ASSERT_TRUE(WatchVideo(game));
+            ASSERT_TRUE(JourneyLook::WatchVideo(game));
             ASSERT_TRUE(game.Until([&] { return !game.FindText("GEM BOX").has_value(); }, 2.f));
             opened = true;
             continue;
@@ -191,7 +178,7 @@ TEST(RouletteJourney, TheAbilityBoardTheGemBoxAndTheResultWheel) {
     ASSERT_TRUE(game.Until([&] { return game.FindText("BONUS SPIN").has_value(); }, 10.f));
     game.Wait(3.f);
     ASSERT_TRUE(game.TapText("BONUS SPIN"));
-    ASSERT_TRUE(WatchVideo(game)) << "the result video";
+    ASSERT_TRUE(JourneyLook::WatchVideo(game)) << "the result video";
     ASSERT_TRUE(game.Until([&] { return GameObject::Find("Roulette") != nullptr; }, 2.f))
         << "the wheel shows";
     game.Wait(2.f);

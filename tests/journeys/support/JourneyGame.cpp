@@ -20,6 +20,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
+#include "lobby/ads/UserHelpReward.h"
 #include "tests/journeys/support/DemoScript.h"
 
 namespace fs = std::filesystem;
@@ -86,6 +87,8 @@ JourneyGame::~JourneyGame() {
     // The next game opens its store afresh, as a new process would.
     SettingsStore::Reset();
     SceneManager::ClearRegistry();
+    // The game's own run-wide counters, which a new process starts without.
+    UserHelpReward::dieNum = 0;
     // The in-house library's run-wide state, which a new process starts without.
     Zorvan::CP::isFirst = true;
     Zorvan::CrossPromotion::hasAgreed = true;

@@ -17,6 +17,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/WorldText.h"
 #include "lobby/skins/RelayGroup_UI.h"
+#include "platform/DesktopAds.h"
+#include "platform/Platform.h"
 #include "tests/journeys/support/JourneyGame.h"
 #include "tests/journeys/support/JourneyPlayer.h"
 #include "tests/support/ScriptedPlayer.h"
@@ -36,6 +38,8 @@ constexpr Color32 kGold{250, 204, 74, 255};
 constexpr float kPlanetRadius = 1.1f;
 constexpr float kTurnSeconds = 20.f;
 constexpr float kUploadSeconds = 0.12f;
+// Where a tap closes an ended video.
+constexpr Vector2 kMiddle{540.f, 960.f};
 // The crust of the enemy planets (the rock look of their pieces).
 constexpr Color32 kRocks[] = {{70, 56, 54, 255}, {122, 96, 84, 255}, {172, 142, 118, 255}};
 // Labels of the buttons that leave the screen they are on.
@@ -252,7 +256,8 @@ int HolePixelsOfAShot(JourneyGame& game, JourneyPlayer& player, const fs::path& 
 }
 
 bool PlayStage(JourneyGame& game, JourneyPlayer& player, float seconds, Progress* seen,
-               DemoScript::Header* demo, const std::string& moment, const fs::path& shots) {
+               DemoScript::Header* demo, const std::string& moment, const fs::path& shots,
+               const std::function<bool()>& until) {
     Progress local;
     Progress& p = seen ? *seen : local;
     double end = game.now() + seconds;
@@ -271,6 +276,7 @@ bool PlayStage(JourneyGame& game, JourneyPlayer& player, float seconds, Progress
                             ".png");
         }
         if (ResultShown(game)) return true;
+        if (until && until()) return false;
         if (p.relayAtStart < 0 && JourneyPlayer::MyTurn()) p.relayAtStart = RelayLeft();
         p.relayUsed = p.relayUsed || RelaySpent();
         p.deadlyHit = p.deadlyHit || DamageNumberDrawn("99999");
@@ -351,6 +357,16 @@ bool PlayStage(JourneyGame& game, JourneyPlayer& player, float seconds, Progress
         game.Frame();
     }
     return ResultShown(game);
+}
+
+bool WatchVideo(JourneyGame& game) {
+    auto& ads = static_cast<DesktopAds&>(Platform::Ads());
+    if (!game.Until([&] { return ads.showing(); }, 3.f)) return false;
+    if (!game.Until([&] { return ads.videoEnded(); },
+                    static_cast<float>(ads.settings().rewardedSeconds) + 2.f))
+        return false;
+    game.Tap(kMiddle);
+    return game.Until([&] { return !ads.showing(); }, 2.f);
 }
 
 void TapEverything(JourneyGame& game, const fs::path& shots) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -76,9 +77,14 @@ struct Progress {
 // Plays the stage under way until its result (clear or fail) panel shows or `seconds` of play pass: a shot
 // at every turn, a tap at the tutorial's finger when it points and the joystick is off, a card picked when
 // the panel offers them. Notes the card panel's moments in `demo` and screenshots them under `shots`
-// (prefix). Whether a result panel showed.
+// (prefix). `until`, when given, is asked before every move and stops the play once it holds (the player
+// means to go on differently). Whether a result panel showed.
 bool PlayStage(JourneyGame& game, JourneyPlayer& player, float seconds, Progress* seen,
-               DemoScript::Header* demo, const std::string& moment, const std::filesystem::path& shots);
+               DemoScript::Header* demo, const std::string& moment, const std::filesystem::path& shots,
+               const std::function<bool()>& until = {});
+// Watches the desktop rewarded video that a tap has asked for to its end and closes it with a tap; whether
+// it came, ended and went.
+bool WatchVideo(JourneyGame& game);
 // Taps every button that shows, once each by name and label, through the panels they open, and back to
 // "Main" whenever a tap leaves it; screenshots each new screen under `shots` (prefix).
 void TapEverything(JourneyGame& game, const std::filesystem::path& shots);

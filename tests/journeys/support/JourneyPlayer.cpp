@@ -57,3 +57,11 @@ bool JourneyPlayer::Shoot() {
     ++shots_;
     return true;
 }
+
+bool JourneyPlayer::ShootAway() {
+    if (!MyTurn()) return false;
+    Gesture g = AimAtNearestPlanet();
+    game_.Drag(g.from, g.from - (g.to - g.from), kDragSeconds);
+    ++shots_;
+    return true;
+}

@@ -24,6 +24,9 @@ class JourneyPlayer {
     Gesture AimAtNearestPlanet() const;
     // Plays the shot of this turn; false when it is not the player's turn.
     bool Shoot();
+    // Plays this turn's shot the other way, away from the nearest enemy planet (a player letting the
+    // enemy win); false when it is not the player's turn.
+    bool ShootAway();
     int shots() const { return shots_; }
 
   private:
