@@ -393,3 +393,31 @@ TEST(RasterizerTest, OnlyAnUnturnedOpaqueQuadSpanningTheAreaHidesIt) {
     EXPECT_TRUE(Rasterizer::Hides(quad(seeThrough.get(), {0, 0}, {40, 30}), area));
 }
 }  // namespace
+
+namespace {
+// Every texel alpha from 1 to 254 over every pixel alpha, with channels high and low: the word-wide blend of
+// half-clear texels gives the bytes of the per-channel one.
+TEST(RasterizerTest, HalfClearTexelsBlendAsThePerChannelFormulaForEveryAlphaPair) {
+    constexpr int kW = 254, kH = 256;
+    auto texture = Texture::Create(kW, 1);
+    for (int x = 0; x < kW; ++x)
+        texture->SetPixel(
+            x, 0, {static_cast<uint8_t>(x), 255, static_cast<uint8_t>(255 - x), static_cast<uint8_t>(x + 1)});
+    texture->Apply();
+    Image fast(kW, kH), plain(kW, kH);
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            const Color32 d{static_cast<uint8_t>(255 - y), static_cast<uint8_t>((x * 7 + y) & 255),
+                            static_cast<uint8_t>(y), static_cast<uint8_t>(y)};
+            fast.SetPixel(x, y, d);
+            plain.SetPixel(x, y, d);
+        }
+    ScreenQuad q;
+    q.texture = texture.get();
+    q.source = {0, 0, kW, 1};
+    q.corners[0] = {0, 0}, q.corners[1] = {kW, 0}, q.corners[2] = {kW, kH}, q.corners[3] = {0, kH};
+    Rasterizer(fast).Draw(q);
+    reference::ReferenceDraw(plain, {0, 0, kW, kH}, q);
+    ASSERT_TRUE(fast.pixels() == plain.pixels());
+}
+}  // namespace
