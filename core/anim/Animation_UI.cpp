@@ -6,6 +6,7 @@
 #include "core/turn/Focus.h"
 #include "core/tutorial/Tutorial.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
@@ -34,10 +35,18 @@ UI::CanvasGroup* GroupOf(GameObject* object) {
     return group ? group : object->AddComponent<UI::CanvasGroup>();
 }
 
+// Fades the element's group to `alpha`, ending any fade still under way: a shorter fade started later would
+// otherwise end first and leave the element at the earlier fade's alpha.
+void FadeGroup(GameObject* object, float alpha, float duration) {
+    UI::CanvasGroup* group = GroupOf(object);
+    Tween::Kill(group);
+    UI::DOFade(group, alpha, duration);
+}
+
 // Fades the element out during the lobby's delay, so that it has left the screen before the play HUD
 // fades in and never slides through the field.
 void FadeOut(GameObject* object) {
-    UI::DOFade(GroupOf(object), 0.f, Animation_UI::kSlideDelay);
+    FadeGroup(object, 0.f, Animation_UI::kSlideDelay);
 }
 
 // Slides out after the lobby's delay; the element is deactivated once out.
@@ -85,12 +94,12 @@ void Animation_UI::Start() {
 void Animation_UI::OpenProgress() {
     if (InfinityModeMgr::IsInfinityMode()) return;
     Slide(progressRt, Axis::AnchoredY, kS.progress.shown);
-    if (progressRt) UI::DOFade(GroupOf(progressRt->gameObject()), 1.f, kSlideTime);
+    if (progressRt) FadeGroup(progressRt->gameObject(), 1.f, kSlideTime);
 }
 
 void Animation_UI::HideProgress() {
     Slide(progressRt, Axis::AnchoredY, kS.progress.hidden);
-    if (progressRt) UI::DOFade(GroupOf(progressRt->gameObject()), 0.f, kSlideTime / 2.f);
+    if (progressRt) FadeGroup(progressRt->gameObject(), 0.f, kSlideTime / 2.f);
 }
 
 void Animation_UI::OpenRankingButton() {
