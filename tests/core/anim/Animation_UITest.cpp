@@ -28,22 +28,20 @@ class Animation_UITest : public HeadlessFixture {
 // first, and the fade-in then brought the progress's number back over the wallet. Either way round, the
 // later operation decides.
 TEST_F(Animation_UITest, TheLastFadeOfTheProgressDecidesItsLookWhateverFadeWasUnderWay) {
-    using Op = void (Animation_UI::*)();
     struct Case {
         const char* what;
-        Op first, then;
+        bool hideLast;
         float alpha, y;
     };
     const Case cases[] = {
-        {"hidden while showing", &Animation_UI::OpenProgress, &Animation_UI::HideProgress, 0.f,
-         Animation_UI::kSlides.progress.hidden},
-        {"shown while hiding", &Animation_UI::HideProgress, &Animation_UI::OpenProgress, 1.f,
-         Animation_UI::kSlides.progress.shown},
+        {"hidden while showing", true, 0.f, Animation_UI::kSlides.progress.hidden},
+        {"shown while hiding", false, 1.f, Animation_UI::kSlides.progress.shown},
     };
+    auto show = [this](bool hide) { hide ? anim->HideProgress() : anim->OpenProgress(); };
     for (const Case& c : cases) {
-        (anim->*c.first)();
+        show(!c.hideLast);
         Advance(0.1f);
-        (anim->*c.then)();
+        show(c.hideLast);
         Advance(Animation_UI::kSlideTime + 0.2f);
         EXPECT_FLOAT_EQ(Alpha(), c.alpha) << c.what;
         EXPECT_FLOAT_EQ(progress->anchoredPosition().y, c.y) << c.what;
