@@ -270,14 +270,10 @@ inline int64_t Max(int64_t a, int64_t b) {
     return a < b ? b : a;
 }
 
-// ceil and floor of floats well inside the integer range, without a call or a branch.
+// ceil of a float well inside the integer range, without a call or a branch.
 inline int CeilToInt(float x) {
     const int i = static_cast<int>(x);
     return i + (static_cast<float>(i) < x);
-}
-inline int64_t FloorToInt64(float x) {
-    const int64_t i = static_cast<int64_t>(x);
-    return i - (x < static_cast<float>(i));
 }
 
 // A quad edge that bounds rows' spans on one side: x = ax + slope × (y − ay).
